@@ -1,0 +1,9 @@
+#pragma once
+// The mountain database reader: CP932 (or UTF-8) CSV, 16 items per summit.
+class Platform;
+struct State;
+
+// Reads the file named by s.MtDataFile into s.MtData; on success sets
+// MtCount and extracts every record (ExtIndex, ExtCount). Shows progress
+// through the platform and reports failures with the program's messages.
+void ReadMtData(State& s, Platform& platform);

@@ -1,0 +1,64 @@
+#pragma once
+// What the program asks of its platform and tests must observe. The program
+// uses the Qt implementation (app/qt_platform.h); tests use a recorder
+// (tests/support/recording_platform.h).
+#include <QString>
+
+class QImage;
+
+enum class MsgIcon { None, Exclamation, Stop };
+
+// Help viewer commands, numbered as the help requests have always been.
+enum class HelpCommand : int { Context = 1, Quit = 2, Contents = 3, Finder = 11 };
+
+struct OpenFileRequest {
+    QString initialDir;
+    QString filterDescription;  // "(CSV形式)"
+    QString pattern;            // "*.csv"
+    QString initialName;
+    QString title;              // empty: the platform's default title
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Modal message box titled "Kumoro" with an OK button. The text keeps
+    // its exact characters (CR, CR LF); the Qt side shows them as breaks.
+    virtual void messageBox(const QString& text, MsgIcon icon) = 0;
+
+    // Shows the message (OK only, no icon unless given) and ends the process
+    // at once with a non-zero status, without saving settings. Never returns
+    // in the program; the test recorder records it and throws FatalEnd.
+    virtual void fatalEnd(const QString& text, MsgIcon icon = MsgIcon::None) = 0;
+
+    // Program-wide mouse pointer: hourglass or default. A setting, not a stack.
+    virtual void setBusy(bool busy) = 0;
+
+    // The view's message label used as a progress display by the database
+    // reader: show (yellow, centred over the view), change the caption and
+    // repaint the main window at once, hide.
+    virtual void showProgress(const QString& caption) = 0;
+    virtual void updateProgress(const QString& caption) = 0;
+    virtual void hideProgress() = 0;
+
+    // Open-file dialog: the chosen full path, or an empty text on cancel.
+    virtual QString openFile(const OpenFileRequest& request) = 0;
+
+    // Modal directory picker opened at dirSetPath with the given caption.
+    // On "設定" dirSetPath receives the chosen directory; on cancel it stays.
+    virtual void pickDirectory(QString& dirSetPath, const QString& caption) = 0;
+
+    // A help request: the asking window's name ("frmMain", "frmDatExt", ...),
+    // the help file, the command and its data.
+    virtual void help(const QString& window, const QString& helpFile, HelpCommand command, int data) = 0;
+
+    // Puts a bitmap on the system clipboard.
+    virtual void setClipboardImage(const QImage& image) = 0;
+};
+
+// Thrown by the test recorder's fatalEnd so a test can observe the end of
+// the program without ending the test process.
+struct FatalEnd {
+    QString text;
+};

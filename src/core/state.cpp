@@ -1,0 +1,47 @@
+#include "core/state.h"
+
+#include <QFileInfo>
+
+void SetLayoutConstants(State& s)
+{
+    s.UnitsPerPixelY = 0.5f * 60;
+    s.UnitsPerPixelX = 0.5f * 24 * 60;
+    s.PicMapWidth = 400;
+    s.PicMapHeight = 400;
+    s.ExWakuWidth = 100;
+    s.ExWakuHeight = 100;
+}
+
+void InitDefaults(State& s)
+{
+    s.WorldX0 = 126 * 3600 * 19;
+    s.WorldX1 = 149 * 3600 * 19;
+    s.WorldY0 = 46 * 3600;
+    s.WorldY1 = 26 * 3600;
+
+    s.ExMeizan = kFalse;
+    s.MeizanLevel = 1;
+    s.ExSankaku = kFalse;
+    s.SanFlag.fill(kFalse);
+    s.ExHyoko = kFalse;
+    s.HyokoL = 0;
+    s.HyokoH = 4000;
+    s.ExSanmei = kFalse;
+    s.Sanmei = QStringLiteral("*");
+
+    QString dir = s.AppDir;
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    const QString beside = dir + QStringLiteral("Kumoro.HLP");
+    s.HelpFile = QFileInfo(beside).isFile() ? beside : QStringLiteral("Kumoro.HLP");
+}
+
+int ZoomIndex(int16_t exLevel)
+{
+    switch (exLevel) {
+    case 1: return 0;
+    case 4: return 1;
+    case 16: return 2;
+    default: return -1;
+    }
+}

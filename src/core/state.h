@@ -1,0 +1,94 @@
+#pragma once
+// The process-wide state: one object owned by the application and handed to
+// every procedure by reference, so that each test can build its own.
+#include "core/records.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class Platform;
+
+constexpr int16_t kTrue = -1;   // flags are -1 for true
+constexpr int16_t kFalse = 0;
+
+constexpr int kMaxMountains = 2000;  // MtData holds one more: the record past the
+constexpr int kMaxTowns = 500;       // limit is stored before the limit is tested
+
+struct State {
+    // Bounds of the whole map.
+    int32_t WorldX0 = 0, WorldX1 = 0, WorldY0 = 0, WorldY1 = 0;
+    // View rectangle: west, north, east, south.
+    int32_t DispX0 = 0, DispY0 = 0, DispX1 = 0, DispY1 = 0;
+
+    // Layout constants, set first in the main window's load sequence.
+    float UnitsPerPixelX = 0, UnitsPerPixelY = 0;
+    int16_t Ex_Level = 0;
+    int16_t ExWakuWidth = 0, ExWakuHeight = 0;
+    int16_t PicMapWidth = 0, PicMapHeight = 0;
+
+    // Sheet table and the bookkeeping of the four picture slots.
+    std::array<MapSheet, 9> MapSheets{};
+    std::array<int16_t, 4> SlotSheet{};
+    std::array<int16_t, 4> PrevSheets{};
+    std::array<int16_t, 5> CurSheets{};
+    int16_t PrevSheetCount = 0, CurSheetCount = 0;
+    std::array<int16_t, 4> SheetSlot{};
+
+    // Mountains, extraction result and the markers of the current view.
+    int16_t MtCount = 0;
+    std::array<MtRecord, kMaxMountains + 1> MtData{};
+    int16_t ExtCount = 0;
+    std::array<int16_t, kMaxMountains + 1> ExtIndex{};
+    int16_t PlotCount = 0;
+    std::array<PlotPoint, kMaxMountains + 1> PlotList{};
+    int16_t CurPlot = 0;
+
+    // Towns.
+    int16_t TownCount = 0;
+    std::array<TownRecord, kMaxTowns + 1> TownData{};
+
+    // Files.
+    QString MapDir;        // ends with the path separator "/"
+    QString MtDataFile;
+    QString TownDataFile;
+    int16_t InitReadData = 0;
+    int16_t MtDatLoaded = 0;
+
+    // Extraction criteria.
+    int16_t ExMeizan = 0;
+    int16_t MeizanLevel = 0;
+    int16_t ExSankaku = 0;
+    std::array<int16_t, 6> SanFlag{};
+    int16_t ExHyoko = 0;
+    int16_t HyokoL = 0, HyokoH = 0;
+    int16_t ExSanmei = 0;
+    QString Sanmei;
+
+    // Display options.
+    int16_t Disp = 0;
+    std::array<int16_t, 3> Shukushaku{};
+
+    QString DirSetPath;
+
+    // Window geometry, twips.
+    int16_t Kumoro_Top = 0, Kumoro_Left = 0, Kumoro_Width = 0, Kumoro_Height = 0;
+    int16_t MtDat_Top = 0, MtDat_Left = 0, MtDat_Width = 0, MtDat_Height = 0;
+
+    QString HelpFile;
+
+    // The directory that holds the program's executable, ending with "/".
+    // Set by main() (tests set it to a fixture directory); the defaults of
+    // MapDir, MtDataFile, TownDataFile and HelpFile are taken from it.
+    QString AppDir;
+};
+
+// Step 1 of the main window's load sequence: the layout constants.
+void SetLayoutConstants(State& s);
+
+// World bounds, extraction criteria at their start-up values, and the help
+// file: AppDir + "Kumoro.HLP" when that file exists, else the bare name.
+void InitDefaults(State& s);
+
+// Index into Shukushaku for a magnification (1 -> 0, 4 -> 1, 16 -> 2), or -1.
+int ZoomIndex(int16_t exLevel);

@@ -1,0 +1,25 @@
+#pragma once
+// Town and mountain overlays, and the full redraw.
+#include <cstdint>
+
+class MapCanvas;
+class Platform;
+struct State;
+
+// Offset added to every computed marker position: 0, 2, 8 at 1, 4, 16.
+int MarkerOffset(int16_t exLevel);
+
+// World position to view pixel (px, py) for the given view rectangle.
+void WorldToPixel(const State& s, const MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                  int32_t lat, int32_t lon, int16_t& px, int16_t& py);
+
+void DrawTownMarker(MapCanvas& canvas, int px, int py);
+void DrawMountainMarker(MapCanvas& canvas, int px, int py);
+
+void DrawTown(const State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+// Draws the extracted mountains in view and rebuilds PlotList/PlotCount.
+void DrawYama(State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+
+// Busy pointer, LoadMap, DrawMap, DrawTown, DrawYama by Disp/Shukushaku,
+// one refresh, default pointer.
+void DispMap(State& s, Platform& platform, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
