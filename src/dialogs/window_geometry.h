@@ -1,0 +1,31 @@
+#pragma once
+// Top-level window geometry in twips, read at 12 twips to the pixel. Top and
+// left are the outer frame's top-left corner; height and width are the outer
+// frame's size, so a window placed from stored values and recorded again
+// gives the same values back.
+#include <cstdint>
+
+class QWidget;
+
+struct TwipsGeometry {
+    int16_t Top = 0;
+    int16_t Left = 0;
+    int16_t Height = 0;
+    int16_t Width = 0;
+};
+
+constexpr int kTwipsPerPixel = 12;
+
+// Twips to the nearest pixel (ties to even).
+int TwipsToPixels(int twips);
+// Pixels to twips as a 16-bit value, saturating at the 16-bit limits.
+int16_t PixelsToTwips16(double pixels);
+
+// Places the window: its frame's top-left at (left, top) and its frame's
+// size width x height, all in twips.
+void PlaceWindowTwips(QWidget* window, int top, int left, int height, int width);
+// Moves the frame's top-left corner only.
+void MoveWindowTwips(QWidget* window, int top, int left);
+
+// The window's current frame geometry in twips.
+TwipsGeometry RecordWindowTwips(const QWidget* window);
