@@ -5,14 +5,7 @@
 #include <QSize>
 #include <QWidget>
 
-constexpr int kTwipsPerPixel = 12;
-
-// Nearest pixel; the layouts use multiples of 12, so this rarely rounds.
-constexpr int TwipsToPixels(int twips)
-{
-    return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
-                      : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
-}
+#include "dialogs/window_geometry.h"  // kTwipsPerPixel, TwipsToPixels
 
 inline QPoint TwipsPoint(int left, int top)
 {
