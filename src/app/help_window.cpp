@@ -1,0 +1,348 @@
+#include "app/help_window.h"
+
+#include "dialogs/dialog_fonts.h"
+
+#include <QCollator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QStringDecoder>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <map>
+
+namespace {
+
+constexpr auto kDotAll = QRegularExpression::DotMatchesEverythingOption
+                         | QRegularExpression::CaseInsensitiveOption;
+
+QString DecodeEntities(QString text)
+{
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    text.replace(QStringLiteral("&#39;"), QStringLiteral("'"));
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return text;
+}
+
+QString PlainText(const QString& html)
+{
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QString text = html;
+    text.remove(tag);
+    return DecodeEntities(text).simplified();
+}
+
+QString FirstMatch(const QString& text, const QString& pattern)
+{
+    const QRegularExpression re(pattern, kDotAll);
+    const QRegularExpressionMatch m = re.match(text);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+std::map<QString, QString> Attributes(const QString& attributeText)
+{
+    static const QRegularExpression attr(QStringLiteral(R"(([\w-]+)\s*=\s*"([^"]*)\")"));
+    std::map<QString, QString> attributes;
+    for (const QRegularExpressionMatch& m : attr.globalMatch(attributeText))
+        attributes.emplace(m.captured(1).toLower(), DecodeEntities(m.captured(2)));
+    return attributes;
+}
+
+QStringList SplitKeywords(const QString& text)
+{
+    static const QRegularExpression separators(QStringLiteral("[,、，]"));
+    QStringList keywords;
+    for (const QString& part : text.split(separators)) {
+        const QString keyword = part.trimmed();
+        if (!keyword.isEmpty() && !keywords.contains(keyword))
+            keywords.append(keyword);
+    }
+    return keywords;
+}
+
+} // namespace
+
+const HelpTopic* HelpDocument::topic(int context) const
+{
+    for (const HelpTopic& t : Topics)
+        if (t.Context == context)
+            return &t;
+    return nullptr;
+}
+
+HelpDocument ParseHelpDocument(const QString& text, QString* error)
+{
+    HelpDocument doc;
+    doc.Title = PlainText(FirstMatch(text, QStringLiteral("<title[^>]*>(.*?)</title>")));
+    doc.StyleSheet = FirstMatch(text, QStringLiteral("<style[^>]*>(.*?)</style>"));
+
+    bool haveContents = false;
+    static const QRegularExpression section(QStringLiteral(R"(<section\b([^>]*)>(.*?)</section\s*>)"), kDotAll);
+    for (const QRegularExpressionMatch& m : section.globalMatch(text)) {
+        const std::map<QString, QString> attributes = Attributes(m.captured(1));
+        const QString inner = m.captured(2);
+        const auto id = attributes.find(QStringLiteral("id"));
+        if (id != attributes.end() && id->second == QLatin1String("contents")) {
+            if (!haveContents) {
+                doc.ContentsHtml = inner;
+                haveContents = true;
+            }
+            continue;
+        }
+        const auto context = attributes.find(QStringLiteral("data-context"));
+        if (context == attributes.end())
+            continue;
+        bool ok = false;
+        const int id_ = context->second.trimmed().toInt(&ok);
+        if (!ok || doc.topic(id_))
+            continue;  // the first topic of an id wins
+        HelpTopic topic;
+        topic.Context = id_;
+        topic.Html = inner;
+        const auto keywords = attributes.find(QStringLiteral("data-keywords"));
+        if (keywords != attributes.end())
+            topic.Keywords = SplitKeywords(keywords->second);
+        topic.Title = PlainText(FirstMatch(inner, QStringLiteral("<h[1-3][^>]*>(.*?)</h[1-3]>")));
+        if (topic.Title.isEmpty())
+            topic.Title = QStringLiteral("トピック %1").arg(id_);
+        doc.Topics.push_back(std::move(topic));
+    }
+
+    QString reason;
+    if (!haveContents)
+        reason = QStringLiteral("目次のページ (<section id=\"contents\">) がありません。");
+    else if (doc.Topics.empty())
+        reason = QStringLiteral("トピック (<section data-context=\"番号\">) がありません。");
+    if (error)
+        *error = reason;
+    return doc;
+}
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setWindowTitle(QStringLiteral("Kumoro ヘルプ"));
+    setFont(PGothicFont(15));
+    resize(760, 540);
+
+    tabs_ = new QTabWidget;
+    contents_ = new QListWidget;
+    tabs_->addTab(contents_, QStringLiteral("目次"));
+
+    auto* indexPage = new QWidget;
+    auto* indexLayout = new QVBoxLayout(indexPage);
+    indexLayout->addWidget(new QLabel(QStringLiteral("調べたい言葉を入力してください:")));
+    search_ = new QLineEdit;
+    search_->setClearButtonEnabled(true);
+    indexLayout->addWidget(search_);
+    keywords_ = new QListWidget;
+    indexLayout->addWidget(keywords_);
+    tabs_->addTab(indexPage, QStringLiteral("キーワード"));
+
+    page_ = new QTextBrowser;
+    page_->setOpenLinks(false);
+
+    auto* splitter = new QSplitter;
+    splitter->addWidget(tabs_);
+    splitter->addWidget(page_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({230, 530});
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(splitter);
+
+    connect(contents_, &QListWidget::itemClicked, this, &HelpWindow::openKeyword);
+    connect(contents_, &QListWidget::itemActivated, this, &HelpWindow::openKeyword);
+    connect(keywords_, &QListWidget::itemClicked, this, &HelpWindow::openKeyword);
+    connect(keywords_, &QListWidget::itemActivated, this, &HelpWindow::openKeyword);
+    connect(search_, &QLineEdit::textChanged, this, &HelpWindow::filterKeywords);
+    connect(search_, &QLineEdit::returnPressed, this, [this] { openKeyword(keywords_->currentItem()); });
+    connect(page_, &QTextBrowser::anchorClicked, this, &HelpWindow::openLink);
+}
+
+void HelpWindow::setDocument(HelpDocument document)
+{
+    document_ = std::move(document);
+    if (!document_.Title.isEmpty())
+        setWindowTitle(document_.Title);
+    page_->document()->setDefaultStyleSheet(document_.StyleSheet);
+    fillLists();
+}
+
+// Every list item carries the context id it opens; -1 opens the contents.
+void HelpWindow::fillLists()
+{
+    contents_->clear();
+    auto* top = new QListWidgetItem(QStringLiteral("目次"), contents_);
+    top->setData(Qt::UserRole, -1);
+    for (const HelpTopic& t : document_.Topics) {
+        auto* item = new QListWidgetItem(QStringLiteral("　") + t.Title, contents_);
+        item->setData(Qt::UserRole, t.Context);
+    }
+
+    struct Entry {
+        QString keyword;
+        const HelpTopic* topic;
+    };
+    std::vector<Entry> entries;
+    std::map<QString, int> uses;
+    for (const HelpTopic& t : document_.Topics)
+        for (const QString& k : t.Keywords) {
+            entries.push_back({k, &t});
+            ++uses[k];
+        }
+    QCollator collator{QLocale(QLocale::Japanese)};
+    std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        return collator.compare(a.keyword, b.keyword) < 0;
+    });
+    keywords_->clear();
+    for (const Entry& e : entries) {
+        // A keyword found in several topics names the topic it leads to.
+        const QString text = uses[e.keyword] > 1 ? e.keyword + QStringLiteral("（") + e.topic->Title + QStringLiteral("）")
+                                                 : e.keyword;
+        auto* item = new QListWidgetItem(text, keywords_);
+        item->setData(Qt::UserRole, e.topic->Context);
+    }
+    filterKeywords(search_->text());
+}
+
+void HelpWindow::filterKeywords(const QString& text)
+{
+    const QString wanted = text.trimmed();
+    QListWidgetItem* first = nullptr;
+    for (int i = 0; i < keywords_->count(); ++i) {
+        QListWidgetItem* item = keywords_->item(i);
+        const bool shown = wanted.isEmpty() || item->text().contains(wanted, Qt::CaseInsensitive);
+        item->setHidden(!shown);
+        if (shown && !first)
+            first = item;
+    }
+    keywords_->setCurrentItem(first);
+}
+
+void HelpWindow::openKeyword(QListWidgetItem* item)
+{
+    if (!item || item->isHidden())
+        return;
+    const int context = item->data(Qt::UserRole).toInt();
+    if (context < 0)
+        showContents();
+    else
+        showContext(context);
+}
+
+void HelpWindow::openLink(const QUrl& url)
+{
+    if (url.scheme() == QLatin1String("topic"))
+        showContext(url.path().toInt());
+    else if (url.scheme() == QLatin1String("contents"))
+        showContents();
+}
+
+void HelpWindow::showHtml(const QString& html)
+{
+    page_->setHtml(html);
+}
+
+void HelpWindow::showContents()
+{
+    tabs_->setCurrentIndex(0);
+    contents_->setCurrentRow(0);
+    showHtml(document_.ContentsHtml);
+    currentPage_ = QStringLiteral("contents");
+}
+
+void HelpWindow::showFinder()
+{
+    tabs_->setCurrentIndex(1);
+    search_->clear();
+    search_->setFocus();
+    if (currentPage_.isEmpty())
+        showContents();
+    tabs_->setCurrentIndex(1);
+}
+
+bool HelpWindow::showContext(int context)
+{
+    const HelpTopic* topic = document_.topic(context);
+    if (!topic)
+        return false;
+    for (int i = 0; i < contents_->count(); ++i)
+        if (contents_->item(i)->data(Qt::UserRole).toInt() == context)
+            contents_->setCurrentRow(i);
+    showHtml(topic->Html);
+    currentPage_ = QStringLiteral("topic:%1").arg(context);
+    return true;
+}
+
+QString HelpWindow::currentTab() const
+{
+    return tabs_->currentIndex() == 1 ? QStringLiteral("index") : QStringLiteral("contents");
+}
+
+HelpViewer::HelpViewer(Platform& platform) : platform_(platform) {}
+
+HelpViewer::~HelpViewer() = default;
+
+void HelpViewer::request(const QString&, const QString& helpFile, HelpCommand command, int data)
+{
+    if (command == HelpCommand::Quit) {
+        if (window_)
+            window_->close();
+        return;
+    }
+    if (command != HelpCommand::Contents && command != HelpCommand::Finder && command != HelpCommand::Context)
+        return;
+    if (!load(helpFile))
+        return;
+
+    if (command == HelpCommand::Finder)
+        window_->showFinder();
+    else if (command != HelpCommand::Context || !window_->showContext(data))
+        window_->showContents();  // an unknown topic falls back to the contents
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+bool HelpViewer::load(const QString& helpFile)
+{
+    if (window_ && loadedFile_ == helpFile)
+        return true;
+
+    const QString name = QStringLiteral("ヘルプファイル \"") + helpFile + QStringLiteral("\" ");
+    if (!QFileInfo(helpFile).isFile()) {
+        platform_.messageBox(name + QStringLiteral("が見つかりません。"), MsgIcon::Exclamation);
+        return false;
+    }
+    QFile file(helpFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        platform_.messageBox(name + QStringLiteral("を開けません。"), MsgIcon::Exclamation);
+        return false;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(file.readAll());
+    QString error;
+    if (decoder.hasError())
+        error = QStringLiteral("UTF-8 のテキストではありません。");
+    HelpDocument document = error.isEmpty() ? ParseHelpDocument(text, &error) : HelpDocument{};
+    if (!error.isEmpty()) {
+        platform_.messageBox(name + QStringLiteral("の形式が正しくありません。\r\n") + error, MsgIcon::Exclamation);
+        return false;
+    }
+
+    if (!window_)
+        window_ = std::make_unique<HelpWindow>();
+    window_->setDocument(std::move(document));
+    loadedFile_ = helpFile;
+    return true;
+}

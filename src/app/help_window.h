@@ -1,0 +1,99 @@
+#pragma once
+// Kumoro's own help viewer: reads the help file (UTF-8 HTML, one <section>
+// per topic tagged with its context id and keywords, plus a contents page;
+// see docs/help-format.md) and shows the contents, a keyword index with a
+// search field, or a topic by its context id.
+#include "core/platform.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QTabWidget;
+class QTextBrowser;
+class QUrl;
+
+struct HelpTopic {
+    int Context = 0;
+    QString Title;
+    QStringList Keywords;
+    QString Html;  // the section's inner HTML
+};
+
+struct HelpDocument {
+    QString Title;        // the file's <title>
+    QString StyleSheet;   // the file's <style>, applied to every page
+    QString ContentsHtml; // the contents page
+    std::vector<HelpTopic> Topics;
+
+    const HelpTopic* topic(int context) const;
+};
+
+// Parses the help file's text. An empty error means success; a file without
+// a contents page or without any topic is refused with a reason.
+HelpDocument ParseHelpDocument(const QString& text, QString* error);
+
+// The viewer's window: the contents and the keyword index in tabs on the
+// left, the page on the right.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+
+    void setDocument(HelpDocument document);
+    const HelpDocument& document() const { return document_; }
+
+    void showContents();
+    void showFinder();
+    bool showContext(int context);  // false when the file has no such topic
+
+    // What the page shows: "contents", "topic:N"; the tab: "contents", "index".
+    QString currentPage() const { return currentPage_; }
+    QString currentTab() const;
+
+    QTextBrowser* page() const { return page_; }
+    QLineEdit* searchField() const { return search_; }
+    QListWidget* keywordList() const { return keywords_; }
+    QListWidget* contentsList() const { return contents_; }
+
+private:
+    void fillLists();
+    void filterKeywords(const QString& text);
+    void openKeyword(QListWidgetItem* item);
+    void openLink(const QUrl& url);
+    void showHtml(const QString& html);
+
+    HelpDocument document_;
+    QString currentPage_;
+    QTabWidget* tabs_ = nullptr;
+    QListWidget* contents_ = nullptr;
+    QLineEdit* search_ = nullptr;
+    QListWidget* keywords_ = nullptr;
+    QTextBrowser* page_ = nullptr;
+};
+
+// Carries out the help requests of the program. The file is read at the
+// first request that shows something (and again when another file is asked
+// for); a missing or unreadable file is reported through the platform's
+// message box. The closing request closes the window and never reports.
+class HelpViewer {
+public:
+    explicit HelpViewer(Platform& platform);
+    ~HelpViewer();
+
+    void request(const QString& window, const QString& helpFile, HelpCommand command, int data);
+
+    HelpWindow* window() const { return window_.get(); }  // null until first shown
+
+private:
+    bool load(const QString& helpFile);
+
+    Platform& platform_;
+    QString loadedFile_;
+    std::unique_ptr<HelpWindow> window_;
+};
