@@ -22,7 +22,9 @@ public:
 
     QImage& image() { return image_; }              // picMap's persistent image (RGB32)
     const QImage& image() const { return image_; }
-    std::array<QImage, 4>& slots() { return picM_; } // picM(0..3)
+    // picM(0..3), the sheet slots. (Not named "slots": Qt reserves that word.)
+    std::array<QImage, 4>& picM() { return picM_; }
+    const std::array<QImage, 4>& picM() const { return picM_; }
     QImage& exWaku() { return picExWaku_; }         // picExWaku, 101 x 101
 
     // Drawing operations; coordinates are drawing-area pixels, clipped.

@@ -62,6 +62,9 @@ public:
     void showMessage(const QString& caption);
     void setMessage(const QString& caption);  // caption only
     void hideMessage();
+
+    // Moves a label lying over picMap to (left, top) in drawing-area pixels.
+    void placeInDrawingArea(QWidget* label, int left, int top);
 };
 
 // Sets range, position and steps of both scroll bars from the view

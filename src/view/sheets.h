@@ -21,6 +21,6 @@ QString SheetFileName(const State& s, int sheet);
 QImage DecodeSheetImage(const QByteArray& bytes);
 
 // Finds the sheets the rectangle touches, loads those no slot holds into the
-// lowest free slots of canvas.slots(), and records which slot holds each.
+// lowest free slots of canvas.picM(), and records which slot holds each.
 void LoadMap(State& s, Platform& platform, MapCanvas& canvas,
              int32_t x0, int32_t y0, int32_t x1, int32_t y1);

@@ -1,0 +1,114 @@
+#include "view/map_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int Border = 1;  // picMap's one-pixel border on each side
+
+// lblMessage: 4020 x 324 twips; lblMt: 264 twips high (12 twips a pixel).
+constexpr int MessageWidth = 335;
+constexpr int MessageHeight = 27;
+constexpr int NameLabelHeight = 22;
+
+QString labelStyle(const char* background)
+{
+    return QStringLiteral("QLabel { background-color: %1; color: black; border: 1px solid black; }")
+        .arg(QLatin1String(background));
+}
+
+}  // namespace
+
+PicMap::PicMap(MapCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas)
+{
+    setFixedSize(MapCanvas::OuterWidth, MapCanvas::OuterHeight);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PicMap::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(QColor(0, 0, 0));
+    painter.drawRect(0, 0, width() - 1, height() - 1);
+    painter.drawImage(Border, Border, canvas_.image());
+}
+
+void PicMap::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF p = event->position() - QPointF(Border, Border);
+    emit mouseMoved(event->buttons(), event->modifiers(), p.x(), p.y());
+}
+
+void PicMap::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF p = event->position() - QPointF(Border, Border);
+    emit mousePressed(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void HoverLabel::mouseMoveEvent(QMouseEvent* event)
+{
+    emit mouseMoved();
+    QLabel::mouseMoveEvent(event);
+}
+
+MapView::MapView(QWidget* parent) : QWidget(parent)
+{
+    setFixedSize(MapCanvas::OuterWidth + VsbWidth, MapCanvas::OuterHeight + HsbHeight);
+
+    picMap = new PicMap(canvas, this);
+    picMap->move(0, 0);
+
+    lblMt = new HoverLabel(picMap);
+    lblMt->setFont(canvas.font());
+    lblMt->setAlignment(Qt::AlignCenter);
+    lblMt->setStyleSheet(labelStyle("#ffff00"));
+    lblMt->setMouseTracking(true);
+    lblMt->resize(lblMt->width(), NameLabelHeight);
+    lblMt->hide();
+
+    lblMessage = new QLabel(picMap);
+    lblMessage->setFont(canvas.font());
+    lblMessage->setAlignment(Qt::AlignCenter);
+    lblMessage->setStyleSheet(labelStyle("#ffffff"));
+    lblMessage->resize(MessageWidth, MessageHeight);
+    lblMessage->hide();
+
+    vsbPic = new QScrollBar(Qt::Vertical, this);
+    vsbPic->setGeometry(MapCanvas::OuterWidth, 0, VsbWidth, MapCanvas::OuterHeight);
+    vsbPic->setMinimum(0);
+    vsbPic->setTracking(false);  // the value changes when a thumb drag ends
+
+    hsbPic = new QScrollBar(Qt::Horizontal, this);
+    hsbPic->setGeometry(0, MapCanvas::OuterHeight, MapCanvas::OuterWidth, HsbHeight);
+    hsbPic->setMinimum(0);
+    hsbPic->setTracking(false);
+
+    canvas.onRefresh = [this] { picMap->update(); };
+}
+
+void MapView::placeInDrawingArea(QWidget* label, int left, int top)
+{
+    label->move(left + Border, top + Border);
+}
+
+void MapView::showMessage(const QString& caption)
+{
+    lblMessage->setText(caption);
+    lblMessage->setStyleSheet(labelStyle("#ffff00"));
+    // Half the outer size less 10 and less 150: 190.5 and 50.5, ties to even.
+    placeInDrawingArea(lblMessage, 50, 190);
+    lblMessage->show();
+    lblMessage->raise();
+}
+
+void MapView::setMessage(const QString& caption)
+{
+    lblMessage->setText(caption);
+}
+
+void MapView::hideMessage()
+{
+    lblMessage->hide();
+}

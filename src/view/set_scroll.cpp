@@ -1,0 +1,51 @@
+// SetScroll: both scroll bars from the view rectangle and the magnification.
+// One scroll unit is 60 world units on either axis.
+#include "core/state.h"
+#include "core/units.h"
+#include "view/map_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int boundedValue(double units, int maximum)
+{
+    return std::clamp<int>(RoundEven32(std::floor(units / 60)), 0, std::max(maximum, 0));
+}
+
+}  // namespace
+
+void SetScroll(const State& s, MapView& view)
+{
+    view.ScrollEnable = kFalse;
+
+    // The outer size of picMap (401), not its drawing area.
+    const double outerW = MapCanvas::OuterWidth, outerH = MapCanvas::OuterHeight;
+    const double E = s.Ex_Level;
+    const int vMax = RoundEven32((double(s.WorldY0) - s.WorldY1 - outerH * s.UnitsPerPixelY / E) / 60);
+    const int hMax = RoundEven32((double(s.WorldX1) - s.WorldX0 - outerW * s.UnitsPerPixelX / E) / 60);
+    view.vsbPic->setMaximum(vMax);
+    view.hsbPic->setMaximum(hMax);
+
+    view.vsbPic->setValue(boundedValue(double(s.WorldY0) - s.DispY0, vMax));
+    view.hsbPic->setValue(boundedValue(double(s.DispX0) - s.WorldX0, hMax));
+
+    int vSmall = RoundEven16(s.UnitsPerPixelY / 10 / E);
+    if (vSmall <= 0)
+        vSmall = 1;
+    int hSmall = RoundEven16(s.UnitsPerPixelX / 10 / E);
+    if (hSmall <= 0)
+        hSmall = 1;
+    int hPage = 10 * hSmall;
+    if (s.Ex_Level == 16) {
+        hSmall = hPage;
+        hPage = 5 * hSmall;
+    }
+    view.vsbPic->setSingleStep(vSmall);
+    view.vsbPic->setPageStep(10 * vSmall);
+    view.hsbPic->setSingleStep(hSmall);
+    view.hsbPic->setPageStep(hPage);
+
+    view.ScrollEnable = kTrue;
+}

@@ -1,0 +1,138 @@
+// LoadMap: finds the sheets a view rectangle touches and keeps them in the
+// four picture slots, reading from disk only the sheets no slot holds.
+#include "view/sheets.h"
+
+#include "core/platform.h"
+#include "core/state.h"
+#include "view/map_canvas.h"
+
+#include <QFile>
+
+namespace {
+
+const QChar CR(u'\r');
+
+QString missingSheetMessage(const QString& path)
+{
+    return QStringLiteral("地図ファイル ") + path + QStringLiteral("が") + CR + QStringLiteral("見つかりません") + CR
+           + QStringLiteral("地図ファイルディレクトリが間違っている") + CR + QStringLiteral("可能性があります") + CR
+           + QStringLiteral("設定メニューで正しいディレクトリ名を") + CR + QStringLiteral("入力してください");
+}
+
+QString unreadableSheetMessage(const QString& path)
+{
+    return QStringLiteral("地図ファイル ") + path + QStringLiteral("が") + CR
+           + QStringLiteral("読み込めません") + CR + QStringLiteral("BMP形式の画像でないか") + CR
+           + QStringLiteral("ファイルが壊れている") + CR + QStringLiteral("可能性があります");
+}
+
+bool touches(const MapSheet& m, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
+{
+    const bool xTest = (x0 <= m.X0 && m.X0 <= x1) || (x0 <= m.X1 && m.X1 <= x1) || (m.X0 <= x0 && x1 <= m.X1);
+    const bool yTest = (y1 <= m.Y0 && m.Y0 <= y0) || (y1 <= m.Y1 && m.Y1 <= y0) || (m.Y0 >= y0 && m.Y1 <= y1);
+    return xTest && yTest;
+}
+
+int slotHolding(const State& s, int16_t sheet)
+{
+    for (int slot = 0; slot < 4; ++slot)
+        if (s.SlotSheet[slot] == sheet)
+            return slot;
+    return -1;
+}
+
+bool sameAsPrevious(const State& s)
+{
+    if (s.CurSheetCount != s.PrevSheetCount)
+        return false;
+    for (int k = 0; k < s.CurSheetCount; ++k)
+        if (s.CurSheets[k] != s.PrevSheets[k])
+            return false;
+    return true;
+}
+
+// Reads one sheet file into an image. Reports and returns a null image when
+// the file cannot be opened or is not a complete BMP image.
+QImage readSheet(Platform& platform, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        platform.messageBox(missingSheetMessage(path), MsgIcon::Exclamation);
+        return {};
+    }
+    const QImage image = DecodeSheetImage(file.readAll());
+    if (image.isNull())
+        platform.messageBox(unreadableSheetMessage(path), MsgIcon::Exclamation);
+    return image;
+}
+
+}  // namespace
+
+void LoadMap(State& s, Platform& platform, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
+{
+    // 1. Scan.
+    int n = 0;
+    s.CurSheetCount = 0;
+    for (int16_t j = 0; j < 9; ++j) {
+        if (!touches(s.MapSheets[j], x0, y0, x1, y1))
+            continue;
+        if (n >= 4)
+            platform.messageBox(QStringLiteral("含まれる地図の数が多すぎます！"), MsgIcon::None);
+        if (n < int(s.CurSheets.size()))  // a sixth sheet cannot occur with the table; it is not kept
+            s.CurSheets[n++] = j;
+    }
+    s.CurSheetCount = int16_t(n);
+
+    // 2. Unchanged list.
+    if (sameAsPrevious(s))
+        return;
+
+    // 3. Fewer sheets, all held: only the lists change.
+    if (s.CurSheetCount < s.PrevSheetCount) {
+        bool allHeld = true;
+        for (int k = 0; k < s.CurSheetCount; ++k)
+            allHeld = allHeld && slotHolding(s, s.CurSheets[k]) >= 0;
+        if (allHeld) {
+            s.PrevSheetCount = s.CurSheetCount;
+            for (int k = 0; k < s.CurSheetCount; ++k) {
+                s.PrevSheets[k] = s.CurSheets[k];
+                s.SheetSlot[k] = int16_t(slotHolding(s, s.CurSheets[k]));
+            }
+            return;
+        }
+    }
+
+    // 4. Free the slots that hold no current sheet; their images stay.
+    for (int slot = 0; slot < 4; ++slot) {
+        bool needed = false;
+        for (int k = 0; k < s.CurSheetCount; ++k)
+            needed = needed || s.SlotSheet[slot] == s.CurSheets[k];
+        if (!needed)
+            s.SlotSheet[slot] = -1;
+    }
+
+    // 5. Assign and load.
+    for (int k = 0; k < s.CurSheetCount; ++k) {
+        const int held = slotHolding(s, s.CurSheets[k]);
+        if (held >= 0) {
+            s.SheetSlot[k] = int16_t(held);
+            continue;
+        }
+        const int slot = slotHolding(s, -1);
+        if (slot < 0) {
+            platform.fatalEnd(QStringLiteral("地図を読み込めません! in LoadMap"));
+            return;  // fatalEnd does not come back
+        }
+        const QImage image = readSheet(platform, SheetFileName(s, s.CurSheets[k]));
+        if (image.isNull())
+            return;
+        canvas.picM()[slot] = image;
+        s.SheetSlot[k] = int16_t(slot);
+        s.SlotSheet[slot] = s.CurSheets[k];
+    }
+
+    // 6. Remember the list.
+    for (int k = 0; k < s.CurSheetCount; ++k)
+        s.PrevSheets[k] = s.CurSheets[k];
+    s.PrevSheetCount = s.CurSheetCount;
+}
