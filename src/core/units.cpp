@@ -1,0 +1,257 @@
+#include "core/units.h"
+
+#include "core/platform.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace {
+
+// Nearest integer, ties to even; NaN reads as 0.
+double NearestEven(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    return std::nearbyint(v);  // the default rounding mode rounds ties to even
+}
+
+template <typename Int>
+Int RoundSaturating(double v)
+{
+    const double r = NearestEven(v);
+    if (r <= double(std::numeric_limits<Int>::min()))
+        return std::numeric_limits<Int>::min();
+    if (r >= double(std::numeric_limits<Int>::max()))
+        return std::numeric_limits<Int>::max();
+    return Int(r);
+}
+
+template <typename Int>
+bool Fits(double v)
+{
+    if (std::isnan(v))
+        return false;
+    const double r = std::nearbyint(v);
+    return r >= double(std::numeric_limits<Int>::min()) && r <= double(std::numeric_limits<Int>::max());
+}
+
+bool IsBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+bool IsDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The digits of a D.MMSS number: sign, whole part, fraction digits.
+struct DmsDigits {
+    bool negative = false;
+    QStringView whole;
+    QStringView fraction;
+};
+
+// Splits the leading decimal number of text into its parts. False when the
+// text does not begin with a number or carries an exponent.
+bool SplitDecimal(QStringView text, DmsDigits& out, bool& hasExponent)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && IsBlank(text[i]))
+        ++i;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        out.negative = text[i] == u'-';
+        ++i;
+    }
+    const qsizetype wholeStart = i;
+    while (i < n && IsDigit(text[i]))
+        ++i;
+    out.whole = text.mid(wholeStart, i - wholeStart);
+    if (i < n && text[i] == u'.') {
+        ++i;
+        const qsizetype fracStart = i;
+        while (i < n && IsDigit(text[i]))
+            ++i;
+        out.fraction = text.mid(fracStart, i - fracStart);
+    }
+    hasExponent = false;
+    if (out.whole.isEmpty() && out.fraction.isEmpty())
+        return false;
+    if (i + 1 < n && (text[i] == u'e' || text[i] == u'E')) {
+        qsizetype j = i + 1;
+        if (j < n && (text[j] == u'+' || text[j] == u'-'))
+            ++j;
+        hasExponent = j < n && IsDigit(text[j]);
+    }
+    return true;
+}
+
+// Value of a run of decimal digits, or -1 when it exceeds the limit.
+int64_t DigitsValue(QStringView digits, int64_t limit)
+{
+    int64_t v = 0;
+    for (QChar c : digits) {
+        v = v * 10 + (c.unicode() - u'0');
+        if (v > limit)
+            return -1;
+    }
+    return v;
+}
+
+int DigitAt(QStringView digits, qsizetype i)
+{
+    return i < digits.size() ? digits[i].unicode() - u'0' : 0;
+}
+
+// Seconds of arc from exact decimal digits: D x 3600 + MM x 60 + SS, the
+// further digits being the fraction of a second, rounded ties to even.
+bool DmsFromDigits(const DmsDigits& d, int32_t& out)
+{
+    const int64_t kLimit = std::numeric_limits<int32_t>::max();
+    const int64_t degrees = DigitsValue(d.whole, kLimit);
+    if (degrees < 0)
+        return false;
+    const int64_t minutes = DigitAt(d.fraction, 0) * 10 + DigitAt(d.fraction, 1);
+    const int64_t seconds = DigitAt(d.fraction, 2) * 10 + DigitAt(d.fraction, 3);
+    int64_t total = degrees * 3600 + minutes * 60 + seconds;
+
+    const QStringView rest = d.fraction.size() > 4 ? d.fraction.mid(4) : QStringView();
+    if (!rest.isEmpty()) {
+        const int first = DigitAt(rest, 0);
+        bool anyAfterFirst = false;
+        for (qsizetype i = 1; i < rest.size(); ++i)
+            anyAfterFirst = anyAfterFirst || rest[i] != u'0';
+        const bool tie = first == 5 && !anyAfterFirst;
+        if (first > 5 || (first == 5 && anyAfterFirst) || (tie && total % 2 == 1))
+            ++total;
+    }
+    if (total > kLimit)
+        return false;
+    out = int32_t(d.negative ? -total : total);
+    return true;
+}
+
+}  // namespace
+
+int32_t RoundEven32(double v)
+{
+    return RoundSaturating<int32_t>(v);
+}
+
+int16_t RoundEven16(double v)
+{
+    return RoundSaturating<int16_t>(v);
+}
+
+bool FitsInt16(double v)
+{
+    return Fits<int16_t>(v);
+}
+
+bool FitsInt32(double v)
+{
+    return Fits<int32_t>(v);
+}
+
+double NumberValue(QStringView text, bool* ok)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && IsBlank(text[i]))
+        ++i;
+    std::string ascii;
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        ascii += char(text[i++].unicode());
+    bool digits = false;
+    while (i < n && IsDigit(text[i])) {
+        ascii += char(text[i++].unicode());
+        digits = true;
+    }
+    if (i < n && text[i] == u'.') {
+        ascii += '.';
+        ++i;
+        while (i < n && IsDigit(text[i])) {
+            ascii += char(text[i++].unicode());
+            digits = true;
+        }
+    }
+    if (ok)
+        *ok = digits;
+    if (!digits)
+        return 0;
+    if (ascii[0] == '+')
+        ascii.erase(0, 1);
+    double v = 0;
+    std::from_chars(ascii.data(), ascii.data() + ascii.size(), v);
+    return v;
+}
+
+QString NumberForm(double v)
+{
+    QString digits;
+    if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 1e15)
+        digits = QString::number(int64_t(v));
+    else
+        digits = QString::number(v, 'g', 7);  // a single-precision value's digits
+    if (digits.startsWith(u'-'))
+        return digits;
+    return u' ' + digits;
+}
+
+int32_t Dms2Sec(QStringView text, bool* ok)
+{
+    if (ok)
+        *ok = true;
+    DmsDigits digits;
+    bool hasExponent = false;
+    if (!SplitDecimal(text, digits, hasExponent))
+        return 0;
+
+    QString fixedText;  // an exponent form written out in full
+    if (hasExponent) {
+        // "3.52130e1": take the digits of the single-precision value.
+        std::string ascii = text.trimmed().toString().toStdString();
+        if (!ascii.empty() && ascii[0] == '+')
+            ascii.erase(0, 1);
+        float f = 0;
+        const auto res = std::from_chars(ascii.data(), ascii.data() + ascii.size(), f);
+        if (res.ec == std::errc::result_out_of_range || !std::isfinite(f)) {
+            if (ok)
+                *ok = false;
+            return 0;
+        }
+        char buf[64];
+        const auto written = std::to_chars(buf, buf + sizeof buf, f, std::chars_format::fixed);
+        fixedText = QString::fromLatin1(buf, written.ptr - buf);
+        digits = DmsDigits();
+        SplitDecimal(fixedText, digits, hasExponent);
+    }
+
+    int32_t result = 0;
+    if (!DmsFromDigits(digits, result)) {
+        if (ok)
+            *ok = false;
+        return 0;
+    }
+    return result;
+}
+
+int32_t do2dot(Platform& platform, QStringView text)
+{
+    const qsizetype colon = text.indexOf(u':');
+    const auto piece = [&](qsizetype from, qsizetype len) { return NumberValue(text.mid(std::min(from, text.size()), len)); };
+    if (colon == 3) {
+        const double seconds = piece(0, 3) * 3600 + piece(4, 2) * 60 + piece(7, 2);
+        return RoundEven32(19.0 * seconds);
+    }
+    if (colon == 2) {
+        const double seconds = piece(0, 2) * 3600 + piece(3, 2) * 60 + piece(6, 2);
+        return RoundEven32(seconds);
+    }
+    platform.fatalEnd(QStringLiteral("緯度経度変換エラー in do2dot"));
+    return 0;
+}
