@@ -38,10 +38,7 @@ void EngravedLabel::paintEvent(QPaintEvent*)
     painter.drawText(textRect, flags, text_);
 }
 
-EngravedRect::EngravedRect(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+EngravedRect::EngravedRect(QWidget* parent) : QWidget(parent) {}
 
 void EngravedRect::setTwipsGeometry(int left, int top, int width, int height)
 {

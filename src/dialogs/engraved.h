@@ -30,7 +30,7 @@ private:
 
 // A grey outline with a white outline one pixel lower and right: a sunken
 // rectangle behind a row of controls, or (with children) an etched frame
-// without a caption. Mouse events pass through to what lies beneath.
+// without a caption. Lower it beneath the controls of the row it frames.
 class EngravedRect : public QWidget {
     Q_OBJECT
 public:

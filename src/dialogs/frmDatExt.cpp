@@ -1,0 +1,276 @@
+#include "dialogs/frmDatExt.h"
+
+#include "core/extraction.h"
+#include "core/platform.h"
+#include "core/state.h"
+#include "core/units.h"
+#include "dialogs/dialog_fonts.h"
+#include "dialogs/engraved.h"
+#include "dialogs/twips_layout.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const char* const kSanCaptions[6] = {"一等三角本点", "一等三角補点", "二等三角点",
+                                     "三等三角点", "四等三角点", "なし"};
+
+int16_t Flag(bool on)
+{
+    return on ? kTrue : kFalse;
+}
+
+template <typename W>
+W* Place(W* widget, const char* name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    SetTwipsGeometry(widget, left, top, width, height);
+    return widget;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* caption)
+{
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setAutoDefault(false);  // Enter in a text box presses nothing
+    return button;
+}
+
+} // namespace
+
+int16_t ElevationTextValue(const QString& text, int16_t previous)
+{
+    QString compact = text;
+    compact.remove(QLatin1Char(' ')).remove(QLatin1Char('\t'));
+    const double value = NumberValue(compact);
+    return FitsInt16(value) ? RoundEven16(value) : previous;
+}
+
+frmDatExt::frmDatExt(State& s, Platform& platform, QWidget* parent)
+    : QDialog(parent), s_(s), platform_(platform)
+{
+    setObjectName(QStringLiteral("frmDatExt"));
+    setWindowTitle(QStringLiteral("データ抽出"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    SetLightGreyBackground(this);
+    setFont(PGothicFont(18, true));
+    SetFormTwips(this, 1740, 2016, 6708, 4368);
+    BuildControls();
+    Form_Load();
+}
+
+void frmDatExt::BuildControls()
+{
+    // Sunken rectangles behind the elevation and name rows.
+    auto* hyokoRow = new EngravedRect(this);
+    hyokoRow->setTwipsGeometry(1296, 1656, 3828, 588);
+    auto* sanmeiRow = new EngravedRect(this);
+    sanmeiRow->setTwipsGeometry(1296, 2376, 3828, 588);
+
+    chkMeizan = Place(new QCheckBox(QStringLiteral("名山"), this), "chkMeizan", 360, 216, 876, 372);
+    auto* frameMeizan = new EngravedRect(this);
+    frameMeizan->setObjectName(QStringLiteral("frameMeizan"));
+    frameMeizan->setTwipsGeometry(1296, 72, 3828, 516);
+    meizanGroup = new QButtonGroup(this);
+    const char* const meizanCaptions[3] = {"100名山", "200名山", "300名山"};
+    const int meizanLeft[3] = {144, 1368, 2520};
+    for (int i = 0; i < 3; ++i) {
+        optMeizan[i] = Place(new QRadioButton(QString::fromUtf8(meizanCaptions[i]), frameMeizan),
+                             "optMeizan", meizanLeft[i], 216, 1092, 228);
+        optMeizan[i]->setObjectName(QStringLiteral("optMeizan%1").arg(i));
+        meizanGroup->addButton(optMeizan[i], i);
+    }
+
+    chkSankaku = Place(new QCheckBox(QStringLiteral("三角点"), this), "chkSankaku", 360, 792, 948, 372);
+    auto* SSFrame1 = new EngravedRect(this);
+    SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
+    SSFrame1->setTwipsGeometry(1296, 576, 3828, 1020);
+    for (int i = 0; i < 6; ++i) {
+        const int left = (i % 2 == 0) ? 144 : 2016;
+        const int top = 144 + (i / 2) * 288;
+        chkSan[i] = Place(new QCheckBox(QString::fromUtf8(kSanCaptions[i]), SSFrame1), "chkSan",
+                          left, top, 1596, 228);
+        chkSan[i]->setObjectName(QStringLiteral("chkSan%1").arg(i));
+    }
+
+    chkHyoko = Place(new QCheckBox(QStringLiteral("標高"), this), "chkHyoko", 360, 1800, 804, 372);
+    txtHyokoL = Place(new QLineEdit(QStringLiteral("0"), this), "txtHyokoL", 1428, 1800, 1032, 360);
+    txtHyokoL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* unitFrom = new EngravedLabel(QStringLiteral("ｍ ～"), this);
+    unitFrom->setTwipsGeometry(2520, 1872, 732, 300);
+    txtHyokoH = Place(new QLineEdit(QStringLiteral("0"), this), "txtHyokoH", 3312, 1800, 1020, 360);
+    txtHyokoH->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* unitTo = new EngravedLabel(QStringLiteral("ｍ"), this);
+    unitTo->setTwipsGeometry(4464, 1872, 396, 240);
+
+    chkSanmei = Place(new QCheckBox(QStringLiteral("山名"), this), "chkSanmei", 360, 2448, 876, 372);
+    txtSanmei = Place(new QLineEdit(QStringLiteral("*"), this), "txtSanmei", 1428, 2448, 1728, 396);
+    txtSanmei->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette greyText = txtSanmei->palette();
+    greyText.setColor(QPalette::Text, kShadowGrey);
+    txtSanmei->setPalette(greyText);
+
+    pnlExtNum = Place(new TextPanel(this), "pnlExtNum", 1296, 3096, 3828, 516);
+    pnlMotoNum = Place(new TextPanel(this), "pnlMotoNum", 1296, 3600, 3828, 516);
+
+    cmdExt = Place(MakeButton(this, "抽出"), "cmdExt", 5400, 144, 1092, 444);
+    cmdAllData = Place(MakeButton(this, "全データ"), "cmdAllData", 5400, 720, 1092, 444);
+    cmdExit = Place(MakeButton(this, "終了"), "cmdExit", 5400, 1368, 1092, 444);
+    cmdHelp = Place(MakeButton(this, "ヘルプ"), "cmdHelp", 5400, 2016, 1092, 444);
+
+    hyokoRow->lower();
+    sanmeiRow->lower();
+
+    // toggled fires on every change of state, whether made by the user or
+    // from code, like the click events the handlers stand for.
+    connect(chkMeizan, &QCheckBox::toggled, this, [this] { chkMeizan_Click(); });
+    for (int i = 0; i < 3; ++i)
+        connect(optMeizan[i], &QRadioButton::toggled, this, [this, i] { optMeizan_Click(i); });
+    connect(chkSankaku, &QCheckBox::toggled, this, [this] { chkSankaku_Click(); });
+    for (int i = 0; i < 6; ++i)
+        connect(chkSan[i], &QCheckBox::toggled, this, [this, i] { chkSan_Click(i); });
+    connect(chkHyoko, &QCheckBox::toggled, this, [this] { chkHyoko_Click(); });
+    connect(txtHyokoL, &QLineEdit::textChanged, this, [this] { txtHyokoL_Change(); });
+    connect(txtHyokoH, &QLineEdit::textChanged, this, [this] { txtHyokoH_Change(); });
+    connect(chkSanmei, &QCheckBox::toggled, this, [this] { chkSanmei_Click(); });
+    connect(txtSanmei, &QLineEdit::textChanged, this, [this] { txtSanmei_Change(); });
+    connect(cmdExt, &QPushButton::clicked, this, [this] { cmdExt_Click(); });
+    connect(cmdAllData, &QPushButton::clicked, this, [this] { cmdAllData_Click(); });
+    connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+}
+
+void frmDatExt::Form_Load()
+{
+    const bool meizanOn = s_.ExMeizan == kTrue;
+    for (QRadioButton* opt : optMeizan)
+        opt->setEnabled(meizanOn);
+    chkMeizan->setChecked(meizanOn);
+    if (s_.MeizanLevel >= 1 && s_.MeizanLevel <= 3)
+        optMeizan[s_.MeizanLevel - 1]->setChecked(true);
+
+    const bool sankakuOn = s_.ExSankaku == kTrue;
+    for (QCheckBox* box : chkSan)
+        box->setEnabled(sankakuOn);
+    chkSankaku->setChecked(sankakuOn);
+    for (int i = 0; i < 6; ++i) {
+        if (s_.SanFlag[i] == kTrue)
+            chkSan[i]->setChecked(true);
+    }
+
+    txtHyokoL->setText(NumberForm(s_.HyokoL));
+    txtHyokoH->setText(NumberForm(s_.HyokoH));
+    const bool hyokoOn = s_.ExHyoko == kTrue;
+    txtHyokoL->setEnabled(hyokoOn);
+    txtHyokoH->setEnabled(hyokoOn);
+    chkHyoko->setChecked(hyokoOn);
+
+    chkSanmei->setEnabled(false);
+    txtSanmei->setText(s_.Sanmei);
+    txtSanmei->setEnabled(false);
+    chkSanmei->setChecked(false);
+
+    ShowExtCount();
+    pnlMotoNum->setText(QStringLiteral("　元データ件数　") + NumberForm(s_.MtCount)
+                        + QStringLiteral("件"));
+}
+
+void frmDatExt::ShowExtCount()
+{
+    pnlExtNum->setText(QStringLiteral("抽出データ件数　") + NumberForm(s_.ExtCount)
+                       + QStringLiteral("件"));
+}
+
+void frmDatExt::chkMeizan_Click()
+{
+    const bool on = chkMeizan->isChecked();
+    for (int i = 0; i < 3; ++i) {
+        optMeizan[i]->setEnabled(on);
+        if (on && optMeizan[i]->isChecked())
+            s_.MeizanLevel = static_cast<int16_t>(i + 1);
+    }
+}
+
+void frmDatExt::optMeizan_Click(int index)
+{
+    if (optMeizan[index]->isChecked())
+        s_.MeizanLevel = static_cast<int16_t>(index + 1);
+}
+
+void frmDatExt::chkSankaku_Click()
+{
+    const bool on = chkSankaku->isChecked();
+    for (QCheckBox* box : chkSan)
+        box->setEnabled(on);
+}
+
+void frmDatExt::chkSan_Click(int index)
+{
+    s_.SanFlag[index] = Flag(chkSan[index]->isChecked());
+}
+
+void frmDatExt::chkHyoko_Click()
+{
+    const bool on = chkHyoko->isChecked();
+    txtHyokoL->setEnabled(on);
+    txtHyokoH->setEnabled(on);
+}
+
+void frmDatExt::txtHyokoL_Change()
+{
+    s_.HyokoL = ElevationTextValue(txtHyokoL->text(), s_.HyokoL);
+}
+
+void frmDatExt::txtHyokoH_Change()
+{
+    s_.HyokoH = ElevationTextValue(txtHyokoH->text(), s_.HyokoH);
+}
+
+void frmDatExt::chkSanmei_Click()
+{
+    txtSanmei->setEnabled(chkSanmei->isChecked());
+}
+
+void frmDatExt::txtSanmei_Change()
+{
+    s_.Sanmei = txtSanmei->text();
+}
+
+void frmDatExt::cmdExt_Click()
+{
+    s_.ExMeizan = Flag(chkMeizan->isChecked());
+    s_.ExSankaku = Flag(chkSankaku->isChecked());
+    s_.ExHyoko = Flag(chkHyoko->isChecked());
+    s_.ExSanmei = Flag(chkSanmei->isChecked());
+    ExtractData(s_);
+    ShowExtCount();
+}
+
+void frmDatExt::cmdAllData_Click()
+{
+    ExtractAll(s_);
+    ShowExtCount();
+    chkHyoko->setChecked(false);
+    chkMeizan->setChecked(false);
+    chkSankaku->setChecked(false);
+    chkSanmei->setChecked(false);
+}
+
+void frmDatExt::cmdHelp_Click()
+{
+    platform_.help(QStringLiteral("frmDatExt"), s_.HelpFile, HelpCommand::Context, 10);
+}
+
+void frmDatExt::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        cmdHelp_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

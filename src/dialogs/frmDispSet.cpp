@@ -1,0 +1,159 @@
+#include "dialogs/frmDispSet.h"
+
+#include "core/platform.h"
+#include "core/state.h"
+#include "dialogs/dialog_fonts.h"
+#include "dialogs/engraved.h"
+#include "dialogs/twips_layout.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+template <typename W>
+W* Place(W* widget, const QString& name, int left, int top, int width, int height)
+{
+    widget->setObjectName(name);
+    SetTwipsGeometry(widget, left, top, width, height);
+    return widget;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+frmDispSet::frmDispSet(State& s, Platform& platform, QWidget* parent)
+    : QDialog(parent), s_(s), platform_(platform)
+{
+    setObjectName(QStringLiteral("frmDispSet"));
+    setWindowTitle(QStringLiteral("表示設定"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    SetLightGreyBackground(this);
+    setFont(PGothicFont(15));
+    SetFormTwips(this, 1116, 1608, 5808, 1560);
+    BuildControls();
+    Form_Load();
+}
+
+void frmDispSet::BuildControls()
+{
+    auto* SSFrame1 = new EngravedRect(this);
+    SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
+    SSFrame1->setTwipsGeometry(216, 72, 4404, 1164);
+
+    optDispAll = Place(new QRadioButton(QStringLiteral("全ての縮尺で山を表示"), SSFrame1),
+                       QStringLiteral("optDispAll"), 144, 216, 2244, 300);
+    optDispPart = Place(new QRadioButton(QStringLiteral("縮尺率により表示"), SSFrame1),
+                        QStringLiteral("optDispPart"), 144, 504, 2028, 300);
+    optDispNone = Place(new QRadioButton(QStringLiteral("山を表示しない"), SSFrame1),
+                        QStringLiteral("optDispNone"), 144, 792, 2028, 300);
+    auto* group = new QButtonGroup(this);
+    group->addButton(optDispAll);
+    group->addButton(optDispPart);
+    group->addButton(optDispNone);
+
+    const QString captions[3] = {QStringLiteral("1倍"), QStringLiteral("4倍"), QStringLiteral("16倍")};
+    const int lefts[3] = {2160, 2880, 3600};
+    for (int i = 0; i < 3; ++i)
+        chkBairitu[i] = Place(new QCheckBox(captions[i], SSFrame1), QStringLiteral("chkBairitu%1").arg(i),
+                              lefts[i], 576, 588, 228);
+
+    cmdSet = Place(MakeButton(this, QStringLiteral("設定")), QStringLiteral("cmdSet"), 4824, 72, 876, 444);
+    cmdCancel = Place(MakeButton(this, QStringLiteral("キャンセル")), QStringLiteral("cmdCancel"),
+                      4824, 576, 876, 444);
+    cmdHelp = Place(MakeButton(this, QStringLiteral("ヘルプ")), QStringLiteral("cmdHelp"),
+                    4824, 1080, 876, 444);
+
+    auto onSelected = [this](QRadioButton* option, void (frmDispSet::*handler)()) {
+        connect(option, &QRadioButton::toggled, this, [this, handler](bool selected) {
+            if (selected)
+                (this->*handler)();
+        });
+    };
+    onSelected(optDispAll, &frmDispSet::optDispAll_Click);
+    onSelected(optDispPart, &frmDispSet::optDispPart_Click);
+    onSelected(optDispNone, &frmDispSet::optDispNone_Click);
+    connect(cmdSet, &QPushButton::clicked, this, [this] { cmdSet_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+}
+
+void frmDispSet::Form_Load()
+{
+    // Any other value of Disp selects nothing: the boxes stay enabled and
+    // unchecked, and "設定" leaves Disp as it is.
+    switch (s_.Disp) {
+    case 0:
+        optDispNone->setChecked(true);
+        break;
+    case 1:
+        optDispPart->setChecked(true);
+        break;
+    case 2:
+        optDispAll->setChecked(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmDispSet::optDispAll_Click()
+{
+    for (QCheckBox* box : chkBairitu)
+        box->setEnabled(false);
+}
+
+void frmDispSet::optDispNone_Click()
+{
+    for (QCheckBox* box : chkBairitu)
+        box->setEnabled(false);
+}
+
+// Shows the stored flags again: ticks made before switching away are dropped.
+void frmDispSet::optDispPart_Click()
+{
+    for (int i = 0; i < 3; ++i) {
+        chkBairitu[i]->setEnabled(true);
+        chkBairitu[i]->setChecked(s_.Shukushaku[i] == kTrue);
+    }
+}
+
+void frmDispSet::cmdSet_Click()
+{
+    if (optDispAll->isChecked()) {
+        s_.Disp = 2;
+    } else if (optDispPart->isChecked()) {
+        s_.Disp = 1;
+        for (int i = 0; i < 3; ++i)
+            s_.Shukushaku[i] = chkBairitu[i]->isChecked() ? kTrue : kFalse;
+    } else if (optDispNone->isChecked()) {
+        s_.Disp = 0;
+    }
+    accept();
+}
+
+void frmDispSet::cmdHelp_Click()
+{
+    platform_.help(QStringLiteral("frmDispSet"), s_.HelpFile, HelpCommand::Context, 16);
+}
+
+void frmDispSet::keyPressEvent(QKeyEvent* event)
+{
+    // The help button is the only part of this dialog with a help topic.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        if (cmdHelp->hasFocus())
+            cmdHelp_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The display settings dialog: when mountain markers are drawn (always,
+// never, or at the ticked magnifications). Writes Disp and Shukushaku only
+// on "設定"; the main window brings the map in line when it is active again.
+#include <QDialog>
+#include <array>
+
+class QCheckBox;
+class QPushButton;
+class QRadioButton;
+class Platform;
+struct State;
+
+class frmDispSet : public QDialog {
+    Q_OBJECT
+public:
+    frmDispSet(State& s, Platform& platform, QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildControls();
+    void Form_Load();
+
+    void optDispAll_Click();
+    void optDispPart_Click();
+    void optDispNone_Click();
+    void cmdSet_Click();
+    void cmdHelp_Click();
+
+    State& s_;
+    Platform& platform_;
+
+    QRadioButton* optDispAll = nullptr;
+    QRadioButton* optDispPart = nullptr;
+    QRadioButton* optDispNone = nullptr;
+    std::array<QCheckBox*, 3> chkBairitu{};
+    QPushButton* cmdSet = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
+};
