@@ -1,0 +1,8 @@
+// The program: one main window over the process-wide state.
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    return 0;
+}
