@@ -1,0 +1,101 @@
+#!/usr/bin/python3
+"""Makes data/Yamdat.csv from the GSI list of Japan's major mountains.
+
+Every summit of the list becomes one record of 16 items (CP932, CR LF):
+name, reading, alias, alias reading, height, three prefectures ("*" for
+none), famous-mountain list code, triangulation code, the three map sheet
+names, latitude and longitude as D.MMSS, guide text. Prints the number of
+records and the members of each famous-mountain list.
+
+Usage: tools/make_yamdat.py [JapanMountain.json] [output.csv]
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cp932_text import write_csv  # noqa: E402
+from dms import dms_text  # noqa: E402
+import famous_mountains as famous  # noqa: E402
+
+REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+DEFAULT_SOURCE = os.path.join(os.path.dirname(REPO), "shared", "data", "gsi-mountains",
+                              "JapanMountain.json")
+NUMERIC = {4, 8, 9, 13, 14}
+
+
+def matches(key, mountain):
+    """key is "name", "name@first prefecture" or "name@first prefecture@area"."""
+    name, *rest = key.split("@")
+    if mountain["name"] != name:
+        return False
+    if rest and mountain["prefectures"][0] != rest[0]:
+        return False
+    return len(rest) < 2 or mountain["area"] == rest[1]
+
+
+def list_codes(mountains):
+    """Famous-mountain list code per index; every key must name one summit."""
+    codes = {}
+    for code, keys in ((1, famous.HYAKUMEIZAN), (2, famous.NIHYAKUMEIZAN),
+                       (3, famous.SANBYAKUMEIZAN)):
+        for key in keys:
+            hits = [i for i, m in enumerate(mountains) if matches(key, m)]
+            if len(hits) != 1:
+                raise SystemExit(f"famous mountain {key!r} matches {len(hits)} summits")
+            if hits[0] in codes:
+                raise SystemExit(f"famous mountain {key!r} is on two lists")
+            codes[hits[0]] = code
+    return codes
+
+
+def guide(m):
+    parts = [f"{m['area']}の山。"]
+    if m.get("cordillera"):
+        parts.append(f"{m['cordillera']}の峰のひとつ。")
+    if m.get("triangulationStationName"):
+        parts.append(f"山頂の三角点の点名は「{m['triangulationStationName']}」。")
+    elif m.get("isElevationPoint"):
+        parts.append("標高は三角点ではなく標高点による。")
+    if m.get("note"):
+        parts.append(f"備考：{m['note']}。")
+    return "".join(parts)
+
+
+def record(m, code):
+    aliases = [n for n in m["nameMap"] if n["name"] != m["name"]]
+    alias = aliases[0] if aliases else {"name": "", "kana": ""}
+    prefs = (m["prefectures"] + ["*", "*"])[:3]
+    # Triangulation class is not in the list: 0 (none known); the station's
+    # name stays in the guide. Map sheet names are left empty.
+    return [m["name"], m["kana"], alias["name"], alias["kana"], m["altitude"],
+            prefs[0], prefs[1], prefs[2], code, 0, "", "", "",
+            dms_text(m["lat"]), dms_text(m["lng"]), guide(m)]
+
+
+def added_mountains():
+    for name, kana, height, prefs, lat, lon, area in famous.ADDED:
+        yield {"name": name, "kana": kana, "nameMap": [{"name": name, "kana": kana}],
+               "altitude": height, "prefectures": prefs, "lat": lat, "lng": lon,
+               "area": area, "note": "国土地理院の一覧にない百名山として追加"}
+
+
+def main():
+    source = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_SOURCE
+    output = sys.argv[2] if len(sys.argv) > 2 else os.path.join(REPO, "data", "Yamdat.csv")
+    with open(source, encoding="utf-8") as f:
+        mountains = json.load(f)["data"]
+    mountains = mountains + list(added_mountains())
+    codes = list_codes(mountains)
+    rows = [record(m, codes.get(i, 0)) for i, m in enumerate(mountains)]
+    write_csv(output, rows, NUMERIC)
+    outside = [m["name"] for m in mountains
+               if not (126 <= m["lng"] <= 149 and 26 <= m["lat"] <= 46)]
+    print(f"records {len(rows)}")
+    for code, label in ((1, "日本百名山"), (2, "日本二百名山"), (3, "日本三百名山")):
+        print(f"{label} {sum(1 for c in codes.values() if c == code)}")
+    print(f"outside the map {len(outside)}: {' '.join(outside)}")
+
+
+if __name__ == "__main__":
+    main()
