@@ -1,0 +1,166 @@
+#include "core/item_scanner.h"
+
+#include "core/units.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+bool IsBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+bool IsLineEnd(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+bool IsSeparator(QChar c)
+{
+    return c == u',' || IsLineEnd(c);
+}
+
+bool IsDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The leading number of a number item, exponent included, as a double.
+// Digits beyond what a double can tell apart do not change the value, so the
+// ASCII copy is capped; its length only bounds the work per item.
+double LeadingNumber(QStringView item)
+{
+    qsizetype i = 0;
+    const qsizetype n = item.size();
+    while (i < n && IsBlank(item[i]))
+        ++i;
+    std::string ascii;
+    bool negative = false;
+    if (i < n && (item[i] == u'+' || item[i] == u'-'))
+        negative = item[i++] == u'-';
+    bool digits = false;
+    int64_t dropped = 0;  // whole-part digits left out of the copy
+    constexpr size_t kMaxDigits = 40;
+    while (i < n && IsDigit(item[i])) {
+        if (ascii.size() < kMaxDigits)
+            ascii += char(item[i].unicode());
+        else
+            ++dropped;
+        ++i;
+        digits = true;
+    }
+    if (i < n && item[i] == u'.') {
+        ascii += '.';
+        ++i;
+        while (i < n && IsDigit(item[i])) {
+            if (ascii.size() < 2 * kMaxDigits)
+                ascii += char(item[i].unicode());
+            ++i;
+            digits = true;
+        }
+    }
+    if (!digits)
+        return 0;
+    int64_t exponent = dropped;
+    if (i + 1 < n && (item[i] == u'e' || item[i] == u'E')) {
+        qsizetype j = i + 1;
+        bool expNegative = false;
+        if (j < n && (item[j] == u'+' || item[j] == u'-'))
+            expNegative = item[j++] == u'-';
+        if (j < n && IsDigit(item[j])) {
+            int64_t e = 0;
+            for (; j < n && IsDigit(item[j]); ++j)
+                if (e < 100000)
+                    e = e * 10 + (item[j].unicode() - u'0');
+            exponent += expNegative ? -e : e;
+        }
+    }
+    if (exponent != 0)
+        ascii += 'e' + std::to_string(exponent);
+    double v = 0;
+    const auto res = std::from_chars(ascii.data(), ascii.data() + ascii.size(), v);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Too large is infinite, too small is zero.
+        v = exponent > 0 ? HUGE_VAL : 0.0;
+    }
+    return negative ? -v : v;
+}
+
+}  // namespace
+
+bool ItemScanner::atEndOfData()
+{
+    while (pos_ < text_.size() && (IsBlank(text_[pos_]) || IsLineEnd(text_[pos_])))
+        ++pos_;
+    afterComma_ = false;
+    return pos_ >= text_.size();
+}
+
+bool ItemScanner::nextItem(QStringView& item)
+{
+    const qsizetype n = text_.size();
+    while (pos_ < n && IsBlank(text_[pos_]))
+        ++pos_;
+    if (pos_ >= n) {
+        item = QStringView();
+        const bool emptyLastItem = afterComma_;
+        afterComma_ = false;
+        return emptyLastItem;
+    }
+
+    if (text_[pos_] == u'"') {
+        const qsizetype start = ++pos_;
+        while (pos_ < n && text_[pos_] != u'"' && !IsLineEnd(text_[pos_]))
+            ++pos_;
+        if (pos_ >= n || text_[pos_] != u'"')
+            return false;  // no closing quote
+        item = text_.sliced(start, pos_ - start);
+        ++pos_;
+        while (pos_ < n && !IsSeparator(text_[pos_]))
+            ++pos_;
+    } else {
+        const qsizetype start = pos_;
+        while (pos_ < n && !IsSeparator(text_[pos_]))
+            ++pos_;
+        qsizetype end = pos_;
+        while (end > start && IsBlank(text_[end - 1]))
+            --end;
+        item = text_.sliced(start, end - start);
+    }
+    skipSeparator();
+    return true;
+}
+
+void ItemScanner::skipSeparator()
+{
+    afterComma_ = false;
+    if (pos_ >= text_.size())
+        return;
+    const QChar c = text_[pos_++];
+    if (c == u',')
+        afterComma_ = true;
+    else if (c == u'\r' && pos_ < text_.size() && text_[pos_] == u'\n')
+        ++pos_;
+}
+
+bool SingleItemValue(QStringView item, float& value)
+{
+    const double v = LeadingNumber(item);
+    if (!(std::fabs(v) <= double(FLT_MAX)))
+        return false;
+    value = float(v);
+    return std::isfinite(value);  // a value just above FLT_MAX rounds to infinity
+}
+
+bool Int16ItemValue(QStringView item, int16_t& value)
+{
+    const double v = LeadingNumber(item);
+    if (!FitsInt16(v))
+        return false;
+    value = RoundEven16(v);
+    return true;
+}
