@@ -62,6 +62,8 @@ void ShowMtName(const State& s, MapView& view, int16_t p, float x, float y)
     // The vertical scroll bar covers the view's right edge while it shows.
     const int rightLimit = view.vsbPic->isHidden() ? s.PicMapWidth : s.PicMapWidth - view.VsbWidth;
     const QPoint pos = MtNameLabelPos(x, y, width, rightLimit);
-    label->setGeometry(pos.x(), pos.y(), width, label->height());
+    label->resize(width, label->height());
+    view.placeInDrawingArea(label, pos.x(), pos.y());
     label->show();
+    label->raise();
 }
