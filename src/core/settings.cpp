@@ -1,0 +1,175 @@
+#include "core/settings.h"
+
+#include "core/platform.h"
+#include "core/state.h"
+#include "core/units.h"
+
+#include <QSettings>
+#include <QStringList>
+#include <limits>
+
+namespace {
+
+const QString kSectionKumoro = QStringLiteral("Kumoro");
+const QString kSectionWindow = QStringLiteral("Window");
+const QString kSectionDisp = QStringLiteral("Disp");
+
+// QSettings in user scope, INI format. It writes through a temporary file
+// renamed over the old one (atomic sync is its default, kept explicitly), so
+// a crash while saving never leaves a half-written file.
+class Store {
+public:
+    Store() : settings_(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kumoro"), QStringLiteral("Kumoro"))
+    {
+        settings_.setAtomicSyncRequired(true);
+    }
+
+    // The stored text, or nullopt-like empty state through `found`.
+    QString text(const QString& section, const QString& key, bool* found)
+    {
+        const QVariant value = settings_.value(section + QLatin1Char('/') + key);
+        *found = value.isValid();
+        // An unquoted comma makes the INI reader split the text into a list;
+        // the stored text is the list joined again.
+        if (value.typeId() == QMetaType::QStringList)
+            return value.toStringList().join(QLatin1Char(','));
+        return value.toString();
+    }
+
+    QString readText(const QString& section, const QString& key, const QString& fallback)
+    {
+        bool found = false;
+        const QString value = text(section, key, &found);
+        return found ? value : fallback;
+    }
+
+    // Plain decimal text read into an integer of the given range; anything
+    // else (absent, empty, not a number, too large) gives the default.
+    template <typename Int>
+    Int readInt(const QString& section, const QString& key, Int fallback)
+    {
+        bool found = false;
+        const QString value = text(section, key, &found).trimmed();
+        bool ok = false;
+        const qlonglong n = value.toLongLong(&ok, 10);
+        if (!found || !ok || n < std::numeric_limits<Int>::min() || n > std::numeric_limits<Int>::max())
+            return fallback;
+        return static_cast<Int>(n);
+    }
+
+    void writeText(const QString& section, const QString& key, const QString& value)
+    {
+        settings_.setValue(section + QLatin1Char('/') + key, value);
+    }
+
+    void writeInt(const QString& section, const QString& key, qlonglong value)
+    {
+        // Written as text so the file holds "-1", "5688": never a typed value.
+        writeText(section, key, QString::number(value));
+    }
+
+    // Writes the file now; on failure, one warning naming the file.
+    void commit(Platform& platform)
+    {
+        settings_.sync();
+        if (settings_.status() != QSettings::NoError)
+            platform.messageBox(QStringLiteral("設定を保存できませんでした。\r\n") + settings_.fileName(),
+                                MsgIcon::Exclamation);
+    }
+
+private:
+    QSettings settings_;
+};
+
+QString ProgramDirectory(const State& s)
+{
+    QString dir = s.AppDir;
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    return dir;
+}
+
+} // namespace
+
+void LoadSettings(State& s)
+{
+    Store store;
+    const QString dir = ProgramDirectory(s);
+
+    s.MapDir = store.readText(kSectionKumoro, QStringLiteral("MapDir"), dir);
+    s.MtDataFile = store.readText(kSectionKumoro, QStringLiteral("MtDataFile"), dir + QStringLiteral("Yamdat.csv"));
+    s.InitReadData = store.readInt<int16_t>(kSectionKumoro, QStringLiteral("InitReadData"), kTrue);
+    s.TownDataFile = store.readText(kSectionKumoro, QStringLiteral("TownDataFile"), dir + QStringLiteral("Town.csv"));
+
+    s.Kumoro_Top = store.readInt<int16_t>(kSectionWindow, QStringLiteral("Kumoro_Top"), 0);
+    s.Kumoro_Left = store.readInt<int16_t>(kSectionWindow, QStringLiteral("Kumoro_Left"), 0);
+    s.Kumoro_Height = store.readInt<int16_t>(kSectionWindow, QStringLiteral("Kumoro_Height"), 5688);
+    s.Kumoro_Width = store.readInt<int16_t>(kSectionWindow, QStringLiteral("Kumoro_Width"), 6696);
+    s.MtDat_Top = store.readInt<int16_t>(kSectionWindow, QStringLiteral("MtDat_Top"), 0);
+    s.MtDat_Left = store.readInt<int16_t>(kSectionWindow, QStringLiteral("MtDat_Left"), 0);
+    s.MtDat_Height = store.readInt<int16_t>(kSectionWindow, QStringLiteral("MtDat_Height"), 4668);
+    s.MtDat_Width = store.readInt<int16_t>(kSectionWindow, QStringLiteral("MtDat_Width"), 6096);
+
+    s.Disp = store.readInt<int16_t>(kSectionDisp, QStringLiteral("Disp"), 1);
+    s.Shukushaku[0] = store.readInt<int16_t>(kSectionDisp, QStringLiteral("Shukushaku1"), kFalse);
+    s.Shukushaku[1] = store.readInt<int16_t>(kSectionDisp, QStringLiteral("Shukushaku4"), kTrue);
+    s.Shukushaku[2] = store.readInt<int16_t>(kSectionDisp, QStringLiteral("Shukushaku16"), kTrue);
+    s.Ex_Level = store.readInt<int16_t>(kSectionDisp, QStringLiteral("Ex_Level"), 1);
+    s.DispX0 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispX0"), 9644400);
+    s.DispY0 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispY0"), 165600);
+
+    // The far corner defaults to a full view at magnification 1 from the
+    // near corner just read, stored or default.
+    const int32_t x1 = RoundEven32(s.DispX0 + (s.PicMapWidth - 1) * double(s.UnitsPerPixelX));
+    s.DispX1 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispX1"), x1);
+    const int32_t y1 = RoundEven32(s.DispY0 - (s.PicMapHeight - 1) * double(s.UnitsPerPixelY));
+    s.DispY1 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispY1"), y1);
+}
+
+void SaveSettings(State& s, Platform& platform)
+{
+    {
+        Store store;
+        store.writeText(kSectionKumoro, QStringLiteral("MapDir"), s.MapDir);
+        store.writeText(kSectionKumoro, QStringLiteral("MtDataFile"), s.MtDataFile);
+
+        store.writeInt(kSectionWindow, QStringLiteral("Kumoro_Top"), s.Kumoro_Top);
+        store.writeInt(kSectionWindow, QStringLiteral("Kumoro_Left"), s.Kumoro_Left);
+        store.writeInt(kSectionWindow, QStringLiteral("Kumoro_Height"), s.Kumoro_Height);
+        store.writeInt(kSectionWindow, QStringLiteral("Kumoro_Width"), s.Kumoro_Width);
+        if (s.MtDatLoaded == kTrue) {
+            store.writeInt(kSectionWindow, QStringLiteral("MtDat_Top"), s.MtDat_Top);
+            store.writeInt(kSectionWindow, QStringLiteral("MtDat_Left"), s.MtDat_Left);
+            store.writeInt(kSectionWindow, QStringLiteral("MtDat_Height"), s.MtDat_Height);
+            store.writeInt(kSectionWindow, QStringLiteral("MtDat_Width"), s.MtDat_Width);
+        }
+
+        store.writeInt(kSectionDisp, QStringLiteral("Disp"), s.Disp);
+        store.writeInt(kSectionDisp, QStringLiteral("Shukushaku1"), s.Shukushaku[0]);
+        store.writeInt(kSectionDisp, QStringLiteral("Shukushaku4"), s.Shukushaku[1]);
+        store.writeInt(kSectionDisp, QStringLiteral("Shukushaku16"), s.Shukushaku[2]);
+        store.writeInt(kSectionDisp, QStringLiteral("DispX0"), s.DispX0);
+        store.writeInt(kSectionDisp, QStringLiteral("DispY0"), s.DispY0);
+        store.writeInt(kSectionDisp, QStringLiteral("DispX1"), s.DispX1);
+        store.writeInt(kSectionDisp, QStringLiteral("DispY1"), s.DispY1);
+        store.writeInt(kSectionDisp, QStringLiteral("Ex_Level"), s.Ex_Level);
+        store.commit(platform);
+    }
+    platform.help(QStringLiteral("frmMain"), s.HelpFile, HelpCommand::Quit, 0);
+}
+
+void SaveFileSettings(State& s, Platform& platform)
+{
+    Store store;
+    store.writeText(kSectionKumoro, QStringLiteral("MapDir"), s.MapDir);
+    store.writeInt(kSectionKumoro, QStringLiteral("InitReadData"), s.InitReadData);
+    store.writeText(kSectionKumoro, QStringLiteral("MtDataFile"), s.MtDataFile);
+    store.writeText(kSectionKumoro, QStringLiteral("TownDataFile"), s.TownDataFile);
+    store.commit(platform);
+}
+
+QString SettingsFilePath()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kumoro"), QStringLiteral("Kumoro"))
+        .fileName();
+}

@@ -1,0 +1,366 @@
+// The per-user settings store: defaults, round trip, text forms, bad values
+// and a store that cannot be written.
+#include "core/settings.h"
+#include "core/state.h"
+#include "recording_platform.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTest>
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+std::unique_ptr<State> FreshState()
+{
+    auto s = std::make_unique<State>();
+    s->AppDir = QStringLiteral("/opt/kumoro");  // no trailing "/": the store adds it
+    SetLayoutConstants(*s);
+    return s;
+}
+
+// Replaces the settings file with exactly these bytes. Each file gets a new
+// modification time so that QSettings never answers from its cached copy.
+void WriteStore(const QByteArray& bytes)
+{
+    static int generation = 0;
+    const QString path = SettingsFilePath();
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(++generation * 10),
+                             QFileDevice::FileModificationTime));
+}
+
+QByteArray StoreBytes()
+{
+    QFile file(SettingsFilePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString Stored(const QString& key)
+{
+    return QSettings(SettingsFilePath(), QSettings::IniFormat).value(key).toString();
+}
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QFile::remove(SettingsFilePath()); }
+
+    void settingsFileIsTheUsersKumoroIni();
+    void emptyStoreGivesFirstRunState();
+    void farCornerDefaultsFromStoredNearCorner_data();
+    void farCornerDefaultsFromStoredNearCorner();
+    void everyKeyRoundTrips();
+    void detailWindowKeysUntouchedWhenNeverOpened();
+    void fileSettingsWriteTheirFourKeys();
+    void integersStoredAsPlainText();
+    void badValuesGiveTheDefault_data();
+    void badValuesGiveTheDefault();
+    void textWithCommaKeptWhole();
+    void saveReplacesTheFileInOneStep();
+    void unwritableStoreWarnsOnceAndStillClosesHelp();
+};
+
+void TestSettings::settingsFileIsTheUsersKumoroIni()
+{
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QVERIFY(!config.isEmpty());
+    QCOMPARE(SettingsFilePath(), config + QStringLiteral("/Kumoro/Kumoro.ini"));
+}
+
+void TestSettings::emptyStoreGivesFirstRunState()
+{
+    auto s = FreshState();
+    LoadSettings(*s);
+    QCOMPARE(s->MapDir, QStringLiteral("/opt/kumoro/"));
+    QCOMPARE(s->MtDataFile, QStringLiteral("/opt/kumoro/Yamdat.csv"));
+    QCOMPARE(s->TownDataFile, QStringLiteral("/opt/kumoro/Town.csv"));
+    QCOMPARE(s->InitReadData, kTrue);
+    QCOMPARE(s->Kumoro_Top, 0);
+    QCOMPARE(s->Kumoro_Left, 0);
+    QCOMPARE(s->Kumoro_Height, 5688);
+    QCOMPARE(s->Kumoro_Width, 6696);
+    QCOMPARE(s->MtDat_Top, 0);
+    QCOMPARE(s->MtDat_Left, 0);
+    QCOMPARE(s->MtDat_Height, 4668);
+    QCOMPARE(s->MtDat_Width, 6096);
+    QCOMPARE(s->Disp, 1);
+    QCOMPARE(s->Shukushaku[0], kFalse);
+    QCOMPARE(s->Shukushaku[1], kTrue);
+    QCOMPARE(s->Shukushaku[2], kTrue);
+    QCOMPARE(s->Ex_Level, 1);
+    QCOMPARE(s->DispX0, 9644400);
+    QCOMPARE(s->DispY0, 165600);
+    QCOMPARE(s->DispX1, 9931680);
+    QCOMPARE(s->DispY1, 153630);
+    QVERIFY(!QFile::exists(SettingsFilePath()));  // reading creates nothing
+}
+
+void TestSettings::farCornerDefaultsFromStoredNearCorner_data()
+{
+    QTest::addColumn<QByteArray>("store");
+    QTest::addColumn<int>("x1");
+    QTest::addColumn<int>("y1");
+    QTest::newRow("DispX0 only") << QByteArray("[Disp]\nDispX0=9000000\n") << 9287280 << 153630;
+    QTest::newRow("DispY0 only") << QByteArray("[Disp]\nDispY0=100000\n") << 9931680 << 88030;
+    QTest::newRow("far corner stored") << QByteArray("[Disp]\nDispX0=9000000\nDispX1=9100000\nDispY1=150000\n")
+                                       << 9100000 << 150000;
+    QTest::newRow("DispX0 garbage") << QByteArray("[Disp]\nDispX0=east\n") << 9931680 << 153630;
+}
+
+void TestSettings::farCornerDefaultsFromStoredNearCorner()
+{
+    QFETCH(QByteArray, store);
+    QFETCH(int, x1);
+    QFETCH(int, y1);
+    WriteStore(store);
+    auto s = FreshState();
+    LoadSettings(*s);
+    QCOMPARE(s->DispX1, x1);
+    QCOMPARE(s->DispY1, y1);
+}
+
+void TestSettings::everyKeyRoundTrips()
+{
+    auto s = FreshState();
+    s->MapDir = QStringLiteral("/home/hiker/地図/");
+    s->MtDataFile = QStringLiteral("/home/hiker/山 データ/Yamdat.csv");
+    s->TownDataFile = QStringLiteral("/home/hiker/Town2.csv");
+    s->InitReadData = kFalse;
+    s->Kumoro_Top = -120;
+    s->Kumoro_Left = 1200;
+    s->Kumoro_Height = 7000;
+    s->Kumoro_Width = 32767;
+    s->MtDatLoaded = kTrue;
+    s->MtDat_Top = 360;
+    s->MtDat_Left = -32768;
+    s->MtDat_Height = 5000;
+    s->MtDat_Width = 6000;
+    s->Disp = 2;
+    s->Shukushaku = {kTrue, kFalse, kFalse};
+    s->Ex_Level = 16;
+    s->DispX0 = 9700000;
+    s->DispY0 = 130000;
+    s->DispX1 = 9717955;
+    s->DispY1 = 129251;
+    s->HelpFile = QStringLiteral("/opt/kumoro/Kumoro.HLP");
+
+    RecordingPlatform platform;
+    SaveSettings(*s, platform);
+    QVERIFY(platform.messages.empty());
+    QCOMPARE(platform.events, QStringList{QStringLiteral("help")});
+    QCOMPARE(platform.helps.size(), size_t(1));
+    QCOMPARE(platform.helps[0].window, QStringLiteral("frmMain"));
+    QCOMPARE(platform.helps[0].helpFile, s->HelpFile);
+    QCOMPARE(platform.helps[0].command, HelpCommand::Quit);
+    QCOMPARE(platform.helps[0].data, 0);
+
+    auto r = FreshState();
+    LoadSettings(*r);
+    QCOMPARE(r->MapDir, s->MapDir);
+    QCOMPARE(r->MtDataFile, s->MtDataFile);
+    QCOMPARE(r->Kumoro_Top, s->Kumoro_Top);
+    QCOMPARE(r->Kumoro_Left, s->Kumoro_Left);
+    QCOMPARE(r->Kumoro_Height, s->Kumoro_Height);
+    QCOMPARE(r->Kumoro_Width, s->Kumoro_Width);
+    QCOMPARE(r->MtDat_Top, s->MtDat_Top);
+    QCOMPARE(r->MtDat_Left, s->MtDat_Left);
+    QCOMPARE(r->MtDat_Height, s->MtDat_Height);
+    QCOMPARE(r->MtDat_Width, s->MtDat_Width);
+    QCOMPARE(r->Disp, s->Disp);
+    QCOMPARE(r->Shukushaku, s->Shukushaku);
+    QCOMPARE(r->Ex_Level, s->Ex_Level);
+    QCOMPARE(r->DispX0, s->DispX0);
+    QCOMPARE(r->DispY0, s->DispY0);
+    QCOMPARE(r->DispX1, s->DispX1);
+    QCOMPARE(r->DispY1, s->DispY1);
+    // The start-up flag and the town file are the file settings' alone.
+    QCOMPARE(r->InitReadData, kTrue);
+    QCOMPARE(r->TownDataFile, QStringLiteral("/opt/kumoro/Town.csv"));
+    QVERIFY(!StoreBytes().contains("InitReadData"));
+    QVERIFY(!StoreBytes().contains("TownDataFile"));
+}
+
+void TestSettings::detailWindowKeysUntouchedWhenNeverOpened()
+{
+    const QByteArray before("[Window]\nMtDat_Top=111\nMtDat_Left=222\nMtDat_Height=3333\nMtDat_Width=4444\n");
+    WriteStore(before);
+    auto s = FreshState();
+    LoadSettings(*s);
+    s->MtDat_Top = 1;
+    s->MtDat_Left = 2;
+    s->MtDat_Height = 3;
+    s->MtDat_Width = 4;
+    s->MtDatLoaded = kFalse;
+    RecordingPlatform platform;
+    SaveSettings(*s, platform);
+
+    QCOMPARE(Stored("Window/MtDat_Top"), QStringLiteral("111"));
+    QCOMPARE(Stored("Window/MtDat_Left"), QStringLiteral("222"));
+    QCOMPARE(Stored("Window/MtDat_Height"), QStringLiteral("3333"));
+    QCOMPARE(Stored("Window/MtDat_Width"), QStringLiteral("4444"));
+    QCOMPARE(Stored("Window/Kumoro_Height"), QStringLiteral("5688"));
+}
+
+void TestSettings::fileSettingsWriteTheirFourKeys()
+{
+    auto s = FreshState();
+    s->MapDir = QStringLiteral("/maps/");
+    s->InitReadData = kFalse;
+    s->MtDataFile = QStringLiteral("/data/y.csv");
+    s->TownDataFile = QStringLiteral("/data/t.csv");
+    RecordingPlatform platform;
+    SaveFileSettings(*s, platform);
+    QVERIFY(platform.events.isEmpty());  // no help request from the file settings
+
+    QSettings stored(SettingsFilePath(), QSettings::IniFormat);
+    QCOMPARE(stored.allKeys().size(), 4);
+    QCOMPARE(stored.value("Kumoro/MapDir").toString(), QStringLiteral("/maps/"));
+    QCOMPARE(stored.value("Kumoro/InitReadData").toString(), QStringLiteral("0"));
+    QCOMPARE(stored.value("Kumoro/MtDataFile").toString(), QStringLiteral("/data/y.csv"));
+    QCOMPARE(stored.value("Kumoro/TownDataFile").toString(), QStringLiteral("/data/t.csv"));
+}
+
+void TestSettings::integersStoredAsPlainText()
+{
+    auto s = FreshState();
+    LoadSettings(*s);
+    s->MtDatLoaded = kTrue;
+    s->DispX1 = -5;
+    RecordingPlatform platform;
+    SaveSettings(*s, platform);
+    SaveFileSettings(*s, platform);
+
+    const QByteArray bytes = StoreBytes();
+    for (const char* line : {"Kumoro_Top=0\n", "Kumoro_Height=5688\n", "Kumoro_Width=6696\n",
+                             "MtDat_Height=4668\n", "Disp=1\n", "Shukushaku1=0\n", "Shukushaku4=-1\n",
+                             "Ex_Level=1\n", "DispX0=9644400\n", "DispY0=165600\n", "DispX1=-5\n",
+                             "InitReadData=-1\n", "MapDir=/opt/kumoro/\n", "MtDataFile=/opt/kumoro/Yamdat.csv\n"})
+        QVERIFY2(bytes.contains(line), line);
+    for (const char* section : {"[Kumoro]\n", "[Window]\n", "[Disp]\n"})
+        QVERIFY2(bytes.contains(section), section);
+    QVERIFY(!bytes.contains("@"));
+    QVERIFY(!bytes.contains("\""));
+}
+
+void TestSettings::badValuesGiveTheDefault_data()
+{
+    QTest::addColumn<QByteArray>("store");
+    QTest::addColumn<int>("height");  // Kumoro_Height, default 5688
+    QTest::addColumn<int>("dispX0");  // default 9644400
+    QTest::newRow("text") << QByteArray("[Window]\nKumoro_Height=tall\n[Disp]\nDispX0=east\n") << 5688 << 9644400;
+    QTest::newRow("empty") << QByteArray("[Window]\nKumoro_Height=\n[Disp]\nDispX0=\n") << 5688 << 9644400;
+    QTest::newRow("too large") << QByteArray("[Window]\nKumoro_Height=70000\n[Disp]\nDispX0=2147483648\n")
+                               << 5688 << 9644400;
+    QTest::newRow("too small") << QByteArray("[Window]\nKumoro_Height=-32769\n[Disp]\nDispX0=-2147483649\n")
+                               << 5688 << 9644400;
+    QTest::newRow("number then text") << QByteArray("[Window]\nKumoro_Height=12px\n[Disp]\nDispX0=5e3\n")
+                                      << 5688 << 9644400;
+    QTest::newRow("fraction") << QByteArray("[Window]\nKumoro_Height=4.5\n") << 5688 << 9644400;
+    QTest::newRow("limits fit") << QByteArray("[Window]\nKumoro_Height=-32768\n[Disp]\nDispX0=2147483647\n")
+                                << -32768 << 2147483647;
+    QTest::newRow("blanks around") << QByteArray("[Window]\nKumoro_Height= 6000 \n") << 6000 << 9644400;
+    QTest::newRow("not an ini file") << QByteArray("\x00\xff\xfe garbage [[[ =\n==\n", 20) << 5688 << 9644400;
+}
+
+void TestSettings::badValuesGiveTheDefault()
+{
+    QFETCH(QByteArray, store);
+    QFETCH(int, height);
+    QFETCH(int, dispX0);
+    WriteStore(store);
+    auto s = FreshState();
+    LoadSettings(*s);
+    QCOMPARE(int(s->Kumoro_Height), height);
+    QCOMPARE(int(s->DispX0), dispX0);
+    QCOMPARE(s->Kumoro_Width, 6696);
+}
+
+void TestSettings::textWithCommaKeptWhole()
+{
+    // A path written by hand without quotes, holding commas.
+    WriteStore("[Kumoro]\nMapDir=/maps/a,b,c/\n");
+    auto s = FreshState();
+    LoadSettings(*s);
+    QCOMPARE(s->MapDir, QStringLiteral("/maps/a,b,c/"));
+
+    // Written by the program, it comes back unchanged.
+    s->MtDataFile = QStringLiteral("/d/x, y.csv");
+    RecordingPlatform platform;
+    SaveSettings(*s, platform);
+    auto r = FreshState();
+    LoadSettings(*r);
+    QCOMPARE(r->MapDir, s->MapDir);
+    QCOMPARE(r->MtDataFile, s->MtDataFile);
+}
+
+void TestSettings::saveReplacesTheFileInOneStep()
+{
+    // A new file is written beside the old and renamed over it: the old file
+    // (its inode) is never truncated or overwritten in place.
+    WriteStore("[Window]\nKumoro_Top=1\n");
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(SettingsFilePath()).constData(), &before), 0);
+    const QString keep = SettingsFilePath() + QStringLiteral(".link");
+    QFile::remove(keep);
+    QCOMPARE(::link(QFile::encodeName(SettingsFilePath()).constData(), QFile::encodeName(keep).constData()), 0);
+
+    auto s = FreshState();
+    LoadSettings(*s);
+    RecordingPlatform platform;
+    SaveSettings(*s, platform);
+
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(SettingsFilePath()).constData(), &after), 0);
+    QVERIFY(after.st_ino != before.st_ino);
+    QFile old(keep);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("[Window]\nKumoro_Top=1\n"));
+    old.close();
+    QFile::remove(keep);
+    QDir dir(QFileInfo(SettingsFilePath()).path());
+    QCOMPARE(dir.entryList(QDir::Files), QStringList{QStringLiteral("Kumoro.ini")});  // no temporary left
+}
+
+void TestSettings::unwritableStoreWarnsOnceAndStillClosesHelp()
+{
+    // A plain file where the settings directory belongs: nothing can be
+    // created there, whoever runs the test.
+    const QString dir = QFileInfo(SettingsFilePath()).path();
+    QDir(dir).removeRecursively();
+    {
+        QFile blocker(dir);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    auto s = FreshState();
+    LoadSettings(*s);
+    s->MtDatLoaded = kTrue;
+    RecordingPlatform platform;
+    SaveSettings(*s, platform);
+    QCOMPARE(platform.events, (QStringList{QStringLiteral("message"), QStringLiteral("help")}));
+    QCOMPARE(platform.messages[0].icon, MsgIcon::Exclamation);
+    QVERIFY(platform.messages[0].text.contains(SettingsFilePath()));
+    QCOMPARE(platform.helps[0].command, HelpCommand::Quit);
+
+    platform.clear();
+    SaveFileSettings(*s, platform);
+    QCOMPARE(platform.events, QStringList{QStringLiteral("message")});
+    QVERIFY(platform.messages[0].text.contains(SettingsFilePath()));
+
+    QFile::remove(dir);
+    QDir().mkpath(dir);
+}
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"
