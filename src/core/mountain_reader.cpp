@@ -1,0 +1,167 @@
+#include "core/mountain_reader.h"
+
+#include "core/data_file.h"
+#include "core/item_scanner.h"
+#include "core/platform.h"
+#include "core/state.h"
+#include "core/text_decoding.h"
+#include "core/units.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kItemsPerRecord = 16;
+constexpr int kProgressStep = 20;
+
+QString MissingText()
+{
+    return QStringLiteral("データファイルがありません。\r"
+                          "設定メニューで正しいデータファイル名を\r"
+                          "入力してください。");
+}
+
+QString TooManyText()
+{
+    return QStringLiteral("データ件数は２０００件までです\r\nプログラムを終了します");
+}
+
+// The 16 items of one summit, with the numbers already checked against
+// their types.
+struct MountainItems {
+    std::array<QStringView, kItemsPerRecord> text;
+    float hyoko = 0;
+    int16_t meizan = 0;
+    int16_t sankaku = 0;
+    int32_t lat = 0;
+};
+
+bool ReadMountainItems(ItemScanner& scanner, MountainItems& m)
+{
+    for (QStringView& item : m.text)
+        if (!scanner.nextItem(item))
+            return false;
+    float lat = 0, lon = 0;
+    bool latFits = false;
+    if (!SingleItemValue(m.text[4], m.hyoko) || !Int16ItemValue(m.text[8], m.meizan)
+        || !Int16ItemValue(m.text[9], m.sankaku) || !SingleItemValue(m.text[13], lat)
+        || !SingleItemValue(m.text[14], lon))
+        return false;
+    m.lat = Dms2Sec(m.text[13], &latFits);
+    return latFits;
+}
+
+// x-units of a longitude item; false when they do not fit 32 bits.
+bool LongitudeUnits(QStringView item, int32_t& lon)
+{
+    bool fits = false;
+    const int64_t x = int64_t(Dms2Sec(item, &fits)) * 19;
+    if (!fits || !FitsInt32(double(x)))
+        return false;
+    lon = int32_t(x);
+    return true;
+}
+
+void StoreItems(const MountainItems& m, MtRecord& r)
+{
+    r.Sanmei = m.text[0].toString();
+    r.Yomi = m.text[1].toString();
+    r.Sanmei2 = m.text[2].toString();
+    r.Yomi2 = m.text[3].toString();
+    r.Hyoko = m.hyoko;
+    r.Ken1 = m.text[5].toString();
+    r.Ken2 = m.text[6].toString();
+    r.Ken3 = m.text[7].toString();
+    r.Meizan = m.meizan;
+    r.Sankaku = m.sankaku;
+    r.Map25 = m.text[10].toString();
+    r.Map5 = m.text[11].toString();
+    r.Map20 = m.text[12].toString();
+    r.Lat = m.lat;
+}
+
+void ReportReadError(Platform& platform)
+{
+    platform.messageBox(ReadErrorText(), MsgIcon::Exclamation);
+    platform.hideProgress();
+    platform.setBusy(false);
+}
+
+// Steps after the file was read: progress, records, messages, extraction,
+// and the pointer back to the default.
+void ReadMountains(State& s, Platform& platform, QByteArrayView bytes)
+{
+    platform.showProgress(QStringLiteral("データ読み込み開始"));
+    const QString text = DecodeDataFile(bytes);
+    ItemScanner scanner(text);
+    int n = 0;
+    while (!scanner.atEndOfData()) {
+        MountainItems items;
+        if (!ReadMountainItems(scanner, items)) {
+            ReportReadError(platform);
+            return;
+        }
+        MtRecord& record = s.MtData[size_t(n)];
+        StoreItems(items, record);
+        if (record.Lat == 0) {
+            // The unusable record ends the data; the one before it is taken
+            // as the record in error and dropped too.
+            if (n == 0) {
+                ReportReadError(platform);
+                return;
+            }
+            platform.messageBox(QStringLiteral("File Read Error in") + s.MtData[size_t(n - 1)].Sanmei
+                                    + QStringLiteral(" No ") + QString::number(n),
+                                MsgIcon::None);
+            --n;
+            break;
+        }
+        if (!LongitudeUnits(items.text[14], record.Lon)) {
+            ReportReadError(platform);
+            return;
+        }
+        record.Guide = items.text[15].toString();
+        ++n;
+        if (n % kProgressStep == 0)
+            platform.updateProgress(QStringLiteral("データ読み込み中 %1件").arg(n));
+        if (n > kMaxMountains) {
+            platform.fatalEnd(TooManyText(), MsgIcon::Exclamation);
+            return;  // the program has ended; a platform that returns leaves the state as it is
+        }
+    }
+
+    s.MtCount = int16_t(n);
+    platform.hideProgress();
+    for (int i = 0; i < n; ++i)
+        s.ExtIndex[size_t(i)] = int16_t(i);
+    s.ExtCount = s.MtCount;
+    platform.setBusy(false);
+}
+
+}  // namespace
+
+void ReadMtData(State& s, Platform& platform)
+{
+    platform.setBusy(true);
+    QByteArray bytes;
+    switch (ReadDataFile(s.MtDataFile, bytes)) {
+    case DataFileStatus::Missing:
+        platform.setBusy(false);
+        platform.messageBox(MissingText(), MsgIcon::Exclamation);
+        return;
+    case DataFileStatus::Failed:
+        platform.showProgress(QStringLiteral("データ読み込み開始"));
+        ReportReadError(platform);
+        return;
+    case DataFileStatus::Read:
+        break;
+    }
+    ReadMountains(s, platform, bytes);
+}
+
+void ReadMtDataFromBytes(State& s, Platform& platform, QByteArrayView bytes)
+{
+    platform.setBusy(true);
+    ReadMountains(s, platform, bytes);
+}
+
