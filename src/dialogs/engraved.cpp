@@ -10,6 +10,10 @@ void SetLightGreyBackground(QWidget* form)
     QPalette palette = form->palette();
     palette.setColor(QPalette::Window, kLightGrey);
     palette.setColor(QPalette::Button, kLightGrey);
+    // Disabled captions in dark grey: the style's default washes them out
+    // to near the light grey background.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, kShadowGrey);
     form->setPalette(palette);
     form->setAutoFillBackground(true);
 }

@@ -64,9 +64,14 @@ void frmDispSet::BuildControls()
 
     const QString captions[3] = {QStringLiteral("1倍"), QStringLiteral("4倍"), QStringLiteral("16倍")};
     const int lefts[3] = {2160, 2880, 3600};
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         chkBairitu[i] = Place(new QCheckBox(captions[i], SSFrame1), QStringLiteral("chkBairitu%1").arg(i),
                               lefts[i], 576, 588, 228);
+        // The style's check mark is wider than the classic one; widen the box
+        // into the free space on its right rather than cut "16倍" short.
+        chkBairitu[i]->resize(qMax(chkBairitu[i]->width(), chkBairitu[i]->sizeHint().width()),
+                              chkBairitu[i]->height());
+    }
 
     cmdSet = Place(MakeButton(this, QStringLiteral("設定")), QStringLiteral("cmdSet"), 4824, 72, 876, 444);
     cmdCancel = Place(MakeButton(this, QStringLiteral("キャンセル")), QStringLiteral("cmdCancel"),
