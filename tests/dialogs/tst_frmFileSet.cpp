@@ -170,14 +170,25 @@ private slots:
         dlg->close();
     }
 
+    void cancelChangesNothing_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("button") << false;
+        QTest::newRow("escape key") << true;
+    }
+
     void cancelChangesNothing()
     {
+        QFETCH(bool, byEscape);
         QPointer<frmFileSet> dlg = Open();
         Child<QLineEdit>(dlg, "txtMapDir")->setText(QStringLiteral("/"));
         Child<QLineEdit>(dlg, "txtDatFile")->setText(QStringLiteral("/x.csv"));
         Child<QCheckBox>(dlg, "chkKidou")->click();
-        Child<QPushButton>(dlg, "cmdCancel")->click();
-        QTRY_VERIFY(dlg.isNull());
+        if (byEscape)
+            QTest::keyClick(Child<QLineEdit>(dlg, "txtTownFile"), Qt::Key_Escape);
+        else
+            Child<QPushButton>(dlg, "cmdCancel")->click();
+        QTRY_VERIFY(dlg.isNull());  // gone, so a second use opens it afresh
         QCOMPARE(s_->MapDir, maps_ + "/");
         QCOMPARE(s_->MtDataFile, s_->AppDir + QStringLiteral("Yamdat.csv"));
         QCOMPARE(s_->InitReadData, kTrue);
