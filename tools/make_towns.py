@@ -20,7 +20,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cp932_text import write_csv  # noqa: E402
 from dms import dms_text  # noqa: E402
-from sheet_geometry import SHEETS  # noqa: E402
+from sheet_geometry import (NORTH, PX_PER_DEG_LAT, PX_PER_DEG_LON, SHEETS, WEST,  # noqa: E402
+                            grid_pixel)
+from sheet_palette import WATER  # noqa: E402
+from preview_towns import whole_map_indices  # noqa: E402
 from town_layout import assign_levels  # noqa: E402
 from town_names import kanji_name, load_municipalities  # noqa: E402
 
@@ -61,6 +64,22 @@ def on_a_sheet(lon, lat):
     return any(w / 60 <= lon < e / 60 and s / 60 < lat <= n / 60 for w, n, e, s in SHEETS)
 
 
+def onto_land(town, water):
+    """A GeoNames point a little off the shore (a reclaimed quay, a lake) is
+    moved to the centre of the nearest land pixel within 3 pixels; a town
+    farther out is left out (None)."""
+    x0, y0 = grid_pixel(town["lon"], town["lat"])
+    around = sorted(((dx * dx + dy * dy, dx, dy) for dx in range(-3, 4) for dy in range(-3, 4)))
+    for _, dx, dy in around:
+        x, y = x0 + dx, y0 + dy
+        if not water(x, y):
+            if (dx, dy) == (0, 0):
+                return town
+            return dict(town, lon=WEST + (x + 0.5) / PX_PER_DEG_LON,
+                        lat=NORTH - (y + 0.5) / PX_PER_DEG_LAT)
+    return None
+
+
 def named_towns(places, municipalities):
     prefs = prefecture_codes(places, municipalities)
     best = {}
@@ -86,6 +105,8 @@ def main():
     args = parser.parse_args()
     municipalities = load_municipalities(args.npm)
     towns = named_towns(geonames_places(args.npm), municipalities)
+    indices = whole_map_indices()
+    towns = [t for t in (onto_land(t, lambda x, y: indices[y][x] == WATER) for t in towns) if t]
     towns.sort(key=lambda t: -t["population"])
     capital = {"PPLA", "PPLC"}
     level1 = [t for t in towns if t["featureCode"] in capital or t["population"] >= LARGEST]

@@ -30,6 +30,19 @@ def whole_map():
     return canvas
 
 
+def whole_map_indices():
+    """Palette indexes of the whole grid as rows; -1 where no sheet lies."""
+    rows = [[-1] * GRID_W for _ in range(GRID_H)]
+    for n in range(len(SHEETS)):
+        left, top, right, bottom = sheet_box(n)
+        sheet = Image.open(os.path.join(REPO, "data", f"map{n:02d}.bmp"))
+        data = list(sheet.getdata())
+        width = right - left
+        for y in range(top, bottom):
+            rows[y][left:right] = data[(y - top) * width:(y - top + 1) * width]
+    return rows
+
+
 def read_towns(path):
     towns = []
     with open(path, encoding="cp932") as f:
