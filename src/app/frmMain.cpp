@@ -1,0 +1,126 @@
+// The main window's controls, their places and the wiring of their events.
+#include "app/frmMain.h"
+
+#include "app/icons.h"
+#include "core/state.h"
+#include "view/map_view.h"
+
+#include <QCheckBox>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QToolButton>
+#include <exception>
+
+namespace {
+
+constexpr QRgb kFormBackground = 0xffc0c0c0;  // light grey
+constexpr int kFormFontPixels = 15;           // 9 pt at 120 dpi
+
+// The tool buttons: 732 x 732 twips at x 5184, one every 720 twips down.
+constexpr int kToolX = 432;
+constexpr int kToolStep = 60;
+constexpr int kToolSize = 61;
+
+QToolButton* makeToolButton(QWidget* parent, const QPixmap& picture, const QString& caption, int row)
+{
+    auto* b = new QToolButton(parent);
+    b->setIcon(QIcon(picture));
+    b->setIconSize(QSize(32, 32));
+    b->setText(caption);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setGeometry(kToolX, row * kToolStep, kToolSize, kToolSize);
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
+// One pixel high line of the etched separator along the tool area's top.
+void makeLine(QWidget* parent, int x1, int x2, int y, QRgb colour)
+{
+    auto* line = new QWidget(parent);
+    line->setAutoFillBackground(true);
+    QPalette p = line->palette();
+    p.setColor(QPalette::Window, QColor::fromRgb(colour));
+    line->setPalette(p);
+    line->setGeometry(x1, y, x2 - x1 + 1, 1);
+    line->lower();  // the scroll bar lies over its west end
+}
+
+}  // namespace
+
+frmMain::frmMain(State& s, Platform& platform) : s_(s), platform_(platform)
+{
+    setWindowTitle(QStringLiteral("Kumoro"));
+    setWindowIcon(KumoroIcon());
+    QFont f(QStringLiteral("IPAGothic"));
+    f.setPixelSize(kFormFontPixels);
+    setFont(f);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor::fromRgb(kFormBackground));
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    BuildControls();
+    BuildMenus();
+    ConnectHandlers();
+}
+
+frmMain::~frmMain()
+{
+    CloseDetailWindow();
+}
+
+void frmMain::BuildControls()
+{
+    auto* client = new QWidget(this);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+
+    // Lines first, so that every control lies over them.
+    makeLine(client, 400, 576, 0, 0xff808080);
+    makeLine(client, 400, 580, 1, 0xffffffff);
+
+    view = new MapView(client);
+    view->move(0, 0);
+
+    cmdMapBig = makeToolButton(client, ZoomInPicture(), QStringLiteral("拡大"), 0);
+    cmdMapSmall = makeToolButton(client, ZoomOutPicture(), QStringLiteral("縮小"), 1);
+    cmdDatExt = makeToolButton(client, ExtractPicture(), QStringLiteral("抽出"), 2);
+    cmdCopy = makeToolButton(client, CopyPicture(), QStringLiteral("複写"), 3);
+
+    chkYama = new QCheckBox(QStringLiteral("山を表示"), client);
+    chkYama->setGeometry(426, 258, 79, 25);
+    chkYama->setChecked(true);
+}
+
+void frmMain::ConnectHandlers()
+{
+    connect(view->hsbPic, &QScrollBar::valueChanged, this, [this] { hsbPic_Change(); });
+    connect(view->vsbPic, &QScrollBar::valueChanged, this, [this] { vsbPic_Change(); });
+    connect(view->picMap, &PicMap::mouseMoved, this, &frmMain::picMap_MouseMove);
+    connect(view->picMap, &PicMap::mousePressed, this, &frmMain::picMap_MouseDown);
+    connect(view->lblMt, &HoverLabel::mouseMoved, this, &frmMain::lblMt_MouseMove);
+
+    connect(cmdMapBig, &QToolButton::clicked, this, &frmMain::cmdMapBig_Click);
+    connect(cmdMapSmall, &QToolButton::clicked, this, &frmMain::cmdMapSmall_Click);
+    connect(cmdDatExt, &QToolButton::clicked, this, &frmMain::cmdDatExt_Click);
+    connect(cmdCopy, &QToolButton::clicked, this, &frmMain::cmdCopy_Click);
+    // Every change of the box's state, by the user or by code.
+    connect(chkYama, &QCheckBox::toggled, this, [this](bool on) { chkYama_Click(on ? kTrue : kFalse); });
+
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, &frmMain::HelpKey_Press);
+}
+
+HandlerScope::HandlerScope(frmMain& w) : w_(w)
+{
+    ++w_.handlerDepth_;
+}
+
+HandlerScope::~HandlerScope()
+{
+    if (--w_.handlerDepth_ == 0 && w_.activatePending_ && std::uncaught_exceptions() == 0) {
+        w_.activatePending_ = false;
+        w_.Form_Activate();
+    }
+}

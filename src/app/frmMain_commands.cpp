@@ -1,0 +1,115 @@
+// The menu commands, the copy button, the dialogs and help.
+#include "app/frmMain.h"
+
+#if __has_include("app/frmAbout.h")
+#include "app/frmAbout.h"
+#endif
+#include "core/mountain_reader.h"
+#include "core/platform.h"
+#include "core/state.h"
+#include "dialogs/frmDatExt.h"
+#include "dialogs/frmDispSet.h"
+#include "dialogs/frmFileSet.h"
+#include "view/map_view.h"
+#include "view/overlays.h"
+
+#include <QAction>
+#include <QToolButton>
+
+void frmMain::mnuFile_Read_Click()
+{
+    HandlerScope scope(*this);
+    OpenFileRequest request;
+    request.initialDir = s_.AppDir;
+    request.filterDescription = QStringLiteral("(CSV形式)");
+    request.pattern = QStringLiteral("*.csv");
+    const QString path = platform_.openFile(request);
+    if (path.isEmpty())
+        return;
+    s_.MtDataFile = path;
+    ReadMtData(s_, platform_);
+    // The redraw follows whether the reading succeeded or not.
+    ForgetWaku();
+    DispMapView();
+}
+
+void frmMain::cmdCopy_Click()
+{
+    platform_.setClipboardImage(view->canvas.image());
+}
+
+void frmMain::mnuDisp_Click()
+{
+    mnuBig->setEnabled(cmdMapBig->isEnabled());
+    mnuSmall->setEnabled(cmdMapSmall->isEnabled());
+}
+
+void frmMain::cmdDatExt_Click()
+{
+    HandlerScope scope(*this);
+    {
+        frmDatExt dialog(s_, platform_, this);
+        dialog.exec();
+    }
+    ForgetWaku();
+    DispMapView();
+}
+
+void frmMain::mnuSetDisp_Click()
+{
+    HandlerScope scope(*this);
+    {
+        frmDispSet dialog(s_, platform_, this);
+        dialog.exec();
+    }
+    // The main window is active again: the activation handling brings the
+    // map in line with the new settings once this handler ends, whether or
+    // not the platform reports the activation (it runs once either way).
+    activatePending_ = true;
+}
+
+frmFileSet* frmMain::fileSettings() const
+{
+    return fileSet_;
+}
+
+void frmMain::mnuMapFile_Click()
+{
+    if (fileSet_) {
+        fileSet_->show();
+        fileSet_->raise();
+        fileSet_->activateWindow();
+        return;
+    }
+    fileSet_ = new frmFileSet(s_, platform_, this);
+    fileSet_->show();
+}
+
+void frmMain::mnuHelpMoku_Click()
+{
+    platform_.help(QStringLiteral("frmMain"), s_.HelpFile, HelpCommand::Contents, 0);
+}
+
+void frmMain::mnuHelpKey_Click()
+{
+    platform_.help(QStringLiteral("frmMain"), s_.HelpFile, HelpCommand::Finder, 0);
+}
+
+void frmMain::HelpKey_Press()
+{
+    platform_.help(QStringLiteral("frmMain"), s_.HelpFile, HelpCommand::Context, 4);
+}
+
+void frmMain::mnuHelpVersion_Click()
+{
+    HandlerScope scope(*this);
+#if __has_include("app/frmAbout.h")
+    frmAbout about(this);
+    about.exec();
+#endif
+}
+
+void frmMain::DispMapView()
+{
+    DispMap(s_, platform_, view->canvas, s_.DispX0, s_.DispY0, s_.DispX1, s_.DispY1);
+}

@@ -1,0 +1,138 @@
+// Start-up, activation and shut-down of the main window.
+#include "app/frmMain.h"
+
+#include "core/mountain_reader.h"
+#include "core/platform.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "core/town_reader.h"
+#include "dialogs/frmFileSet.h"
+#include "dialogs/window_geometry.h"
+#include "view/map_view.h"
+#include "view/sheets.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+
+void frmMain::Form_Load()
+{
+    HandlerScope scope(*this);
+
+    // 1. Layout constants.
+    SetLayoutConstants(s_);
+    view->HsbHeight = 22;
+    view->VsbWidth = 20;
+
+    // 2. Settings, defaults, sheet table.
+    LoadSettings(s_);
+    InitDefaults(s_);
+    InitMapTable(s_, platform_);
+
+    // 3. The stored geometry (twips).
+    PlaceWindowTwips(this, s_.Kumoro_Top, s_.Kumoro_Left, s_.Kumoro_Height, s_.Kumoro_Width);
+
+    // 4, 5. The labels hidden; the view's controls have their fixed places.
+    view->lblMt->hide();
+    view->lblMessage->hide();
+    view->move(0, 0);
+
+    // 6. Zoom buttons by the stored magnification.
+    if (ZoomIndex(s_.Ex_Level) < 0)
+        s_.Ex_Level = 1;
+    SetZoomButtons();
+
+    // 7. The window's own variables.
+    WakuX = -1;
+    WakuY = -1;
+    ExMode = kFalse;
+    YamaOn = kTrue;
+
+    // 8. Show; the first activation runs now, before any data is read.
+    show();
+    activationEnabled_ = true;
+    activatePending_ = false;
+    Form_Activate();
+
+    // 9 - 11. Scroll bars, towns, and the database when asked for.
+    SetScroll(s_, *view);
+    platform_.setBusy(true);
+    ReadTownData(s_, platform_);
+    platform_.setBusy(false);
+    if (s_.InitReadData == kTrue)
+        ReadMtData(s_, platform_);
+
+    // 12, 13. Show again and draw the first complete view.
+    show();
+    DispMapView();
+}
+
+void frmMain::Form_Activate()
+{
+    HandlerScope scope(*this);
+    const int z = ZoomIndex(s_.Ex_Level);
+    bool change = false;
+    int16_t newState = kFalse;
+    if (YamaOn == kTrue) {
+        if (s_.Disp == 0)
+            change = true;
+        else if (s_.Disp == 1 && z >= 0 && s_.Shukushaku[z] == kFalse)
+            change = true;
+        newState = kFalse;
+    } else {
+        if (s_.Disp == 2)
+            change = true;
+        else if (s_.Disp == 1 && z >= 0 && s_.Shukushaku[z] == kTrue)
+            change = true;
+        newState = kTrue;
+    }
+    if (!change)
+        return;
+    ForgetWaku();
+    DispMapView();
+    YamaOn = newState;
+    chkYama->setChecked(newState == kTrue);
+}
+
+void frmMain::Form_Unload()
+{
+    SaveSettings(s_, platform_);
+}
+
+void frmMain::mnuExit_Click()
+{
+    HandlerScope scope(*this);
+    const TwipsGeometry g = RecordWindowTwips(this);
+    s_.Kumoro_Top = g.Top;
+    s_.Kumoro_Left = g.Left;
+    s_.Kumoro_Height = g.Height;
+    s_.Kumoro_Width = g.Width;
+    if (s_.MtDatLoaded == kTrue)
+        RecordDetailGeometry();
+    close();
+}
+
+bool frmMain::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate && activationEnabled_ && !unloadDone_) {
+        if (handlerDepth_ > 0)
+            activatePending_ = true;
+        else
+            Form_Activate();
+    }
+    return QMainWindow::event(e);
+}
+
+void frmMain::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    if (unloadDone_)
+        return;
+    unloadDone_ = true;
+    // However the window closes, nothing of the program stays behind: the
+    // detail window (even hidden) and a file settings dialog close with it.
+    CloseDetailWindow();
+    if (fileSet_)
+        fileSet_->close();
+    Form_Unload();
+    emit unloaded();
+}

@@ -1,0 +1,69 @@
+// The mountain markers: the check box, and picking a mountain to open the
+// detail window.
+#include "app/frmMain.h"
+
+#include "core/platform.h"
+#include "core/state.h"
+#include "view/compose.h"
+#include "view/map_view.h"
+#include "view/overlays.h"
+#include "view/picking.h"
+
+#include <QCheckBox>
+
+void frmMain::chkYama_Click(int16_t Value)
+{
+    HandlerScope scope(*this);
+    view->lblMt->hide();
+    ToggleYama(Value);
+    YamaOn = Value == kTrue ? kTrue : kFalse;
+    // Keep the display settings in step with the box.
+    if (s_.Disp == 0 && Value == kTrue) {
+        s_.Disp = 2;
+    } else if (s_.Disp == 2 && Value == kFalse) {
+        s_.Disp = 0;
+    } else if (s_.Disp == 1) {
+        const int z = ZoomIndex(s_.Ex_Level);
+        if (z >= 0)
+            s_.Shukushaku[z] = Value == kTrue ? kTrue : kFalse;
+    }
+}
+
+void frmMain::ToggleYama(int16_t Value)
+{
+    ForgetWaku();
+    if (Value == kTrue) {
+        if (s_.MtCount == 0) {
+            platform_.messageBox(QStringLiteral("山を表示するには、まず ﾌｧｲﾙ-ﾃﾞｰﾀ読み込み コマンドで\r\n"
+                                                "山岳データベースを読み込んで下さい"),
+                                 MsgIcon::Exclamation);
+            // Runs the box's handling with 0 inside this one.
+            chkYama->setChecked(false);
+        } else {
+            platform_.setBusy(true);
+            DrawYama(s_, view->canvas, s_.DispX0, s_.DispY0, s_.DispX1, s_.DispY1);
+            view->canvas.refresh();
+            platform_.setBusy(false);
+        }
+    } else {
+        // The bare map: town names come back with the next full redraw.
+        DrawMap(s_, view->canvas, s_.DispX0, s_.DispY0, s_.DispX1, s_.DispY1);
+        view->canvas.refresh();
+    }
+}
+
+void frmMain::lblMt_MouseMove()
+{
+    view->lblMt->hide();
+}
+
+void frmMain::PickMountain(double x, double y)
+{
+    if (YamaOn != kTrue)
+        return;
+    s_.CurPlot = FindNearMt(s_, float(x), float(y));
+    if (s_.CurPlot < 0)
+        return;
+    platform_.setBusy(true);
+    OpenDetailWindow();
+}
