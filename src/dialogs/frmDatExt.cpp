@@ -4,6 +4,7 @@
 #include "core/platform.h"
 #include "core/state.h"
 #include "core/units.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_fonts.h"
 #include "dialogs/engraved.h"
 #include "dialogs/twips_layout.h"
@@ -23,21 +24,6 @@ const char* const kSanCaptions[6] = {"一等三角本点", "一等三角補点",
 int16_t Flag(bool on)
 {
     return on ? kTrue : kFalse;
-}
-
-template <typename W>
-W* Place(W* widget, const char* name, int left, int top, int width, int height)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    SetTwipsGeometry(widget, left, top, width, height);
-    return widget;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* caption)
-{
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setAutoDefault(false);  // Enter in a text box presses nothing
-    return button;
 }
 
 } // namespace
@@ -72,7 +58,7 @@ void frmDatExt::BuildControls()
     auto* sanmeiRow = new EngravedRect(this);
     sanmeiRow->setTwipsGeometry(1296, 2376, 3828, 588);
 
-    chkMeizan = Place(new QCheckBox(QStringLiteral("名山"), this), "chkMeizan", 360, 216, 876, 372);
+    chkMeizan = PlaceNamed(new QCheckBox(QStringLiteral("名山"), this), "chkMeizan", 360, 216, 876, 372);
     auto* frameMeizan = new EngravedRect(this);
     frameMeizan->setObjectName(QStringLiteral("frameMeizan"));
     frameMeizan->setTwipsGeometry(1296, 72, 3828, 516);
@@ -80,48 +66,46 @@ void frmDatExt::BuildControls()
     const char* const meizanCaptions[3] = {"100名山", "200名山", "300名山"};
     const int meizanLeft[3] = {144, 1368, 2520};
     for (int i = 0; i < 3; ++i) {
-        optMeizan[i] = Place(new QRadioButton(QString::fromUtf8(meizanCaptions[i]), frameMeizan),
-                             "optMeizan", meizanLeft[i], 216, 1092, 228);
-        optMeizan[i]->setObjectName(QStringLiteral("optMeizan%1").arg(i));
+        optMeizan[i] = PlaceNamed(new QRadioButton(QString::fromUtf8(meizanCaptions[i]), frameMeizan),
+                                  QStringLiteral("optMeizan%1").arg(i), meizanLeft[i], 216, 1092, 228);
         meizanGroup->addButton(optMeizan[i], i);
     }
 
-    chkSankaku = Place(new QCheckBox(QStringLiteral("三角点"), this), "chkSankaku", 360, 792, 948, 372);
+    chkSankaku = PlaceNamed(new QCheckBox(QStringLiteral("三角点"), this), "chkSankaku", 360, 792, 948, 372);
     auto* SSFrame1 = new EngravedRect(this);
     SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
     SSFrame1->setTwipsGeometry(1296, 576, 3828, 1020);
     for (int i = 0; i < 6; ++i) {
         const int left = (i % 2 == 0) ? 144 : 2016;
         const int top = 144 + (i / 2) * 288;
-        chkSan[i] = Place(new QCheckBox(QString::fromUtf8(kSanCaptions[i]), SSFrame1), "chkSan",
-                          left, top, 1596, 228);
-        chkSan[i]->setObjectName(QStringLiteral("chkSan%1").arg(i));
+        chkSan[i] = PlaceNamed(new QCheckBox(QString::fromUtf8(kSanCaptions[i]), SSFrame1),
+                               QStringLiteral("chkSan%1").arg(i), left, top, 1596, 228);
     }
 
-    chkHyoko = Place(new QCheckBox(QStringLiteral("標高"), this), "chkHyoko", 360, 1800, 804, 372);
-    txtHyokoL = Place(new QLineEdit(QStringLiteral("0"), this), "txtHyokoL", 1428, 1800, 1032, 360);
+    chkHyoko = PlaceNamed(new QCheckBox(QStringLiteral("標高"), this), "chkHyoko", 360, 1800, 804, 372);
+    txtHyokoL = PlaceNamed(new QLineEdit(QStringLiteral("0"), this), "txtHyokoL", 1428, 1800, 1032, 360);
     txtHyokoL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* unitFrom = new EngravedLabel(QStringLiteral("ｍ ～"), this);
     unitFrom->setTwipsGeometry(2520, 1872, 732, 300);
-    txtHyokoH = Place(new QLineEdit(QStringLiteral("0"), this), "txtHyokoH", 3312, 1800, 1020, 360);
+    txtHyokoH = PlaceNamed(new QLineEdit(QStringLiteral("0"), this), "txtHyokoH", 3312, 1800, 1020, 360);
     txtHyokoH->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* unitTo = new EngravedLabel(QStringLiteral("ｍ"), this);
     unitTo->setTwipsGeometry(4464, 1872, 396, 240);
 
-    chkSanmei = Place(new QCheckBox(QStringLiteral("山名"), this), "chkSanmei", 360, 2448, 876, 372);
-    txtSanmei = Place(new QLineEdit(QStringLiteral("*"), this), "txtSanmei", 1428, 2448, 1728, 396);
+    chkSanmei = PlaceNamed(new QCheckBox(QStringLiteral("山名"), this), "chkSanmei", 360, 2448, 876, 372);
+    txtSanmei = PlaceNamed(new QLineEdit(QStringLiteral("*"), this), "txtSanmei", 1428, 2448, 1728, 396);
     txtSanmei->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette greyText = txtSanmei->palette();
     greyText.setColor(QPalette::Text, kShadowGrey);
     txtSanmei->setPalette(greyText);
 
-    pnlExtNum = Place(new TextPanel(this), "pnlExtNum", 1296, 3096, 3828, 516);
-    pnlMotoNum = Place(new TextPanel(this), "pnlMotoNum", 1296, 3600, 3828, 516);
+    pnlExtNum = PlaceNamed(new TextPanel(this), "pnlExtNum", 1296, 3096, 3828, 516);
+    pnlMotoNum = PlaceNamed(new TextPanel(this), "pnlMotoNum", 1296, 3600, 3828, 516);
 
-    cmdExt = Place(MakeButton(this, "抽出"), "cmdExt", 5400, 144, 1092, 444);
-    cmdAllData = Place(MakeButton(this, "全データ"), "cmdAllData", 5400, 720, 1092, 444);
-    cmdExit = Place(MakeButton(this, "終了"), "cmdExit", 5400, 1368, 1092, 444);
-    cmdHelp = Place(MakeButton(this, "ヘルプ"), "cmdHelp", 5400, 2016, 1092, 444);
+    cmdExt = PlaceNamed(MakeButton(this, "抽出"), "cmdExt", 5400, 144, 1092, 444);
+    cmdAllData = PlaceNamed(MakeButton(this, "全データ"), "cmdAllData", 5400, 720, 1092, 444);
+    cmdExit = PlaceNamed(MakeButton(this, "終了"), "cmdExit", 5400, 1368, 1092, 444);
+    cmdHelp = PlaceNamed(MakeButton(this, "ヘルプ"), "cmdHelp", 5400, 2016, 1092, 444);
 
     hyokoRow->lower();
     sanmeiRow->lower();

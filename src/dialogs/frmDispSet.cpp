@@ -2,6 +2,7 @@
 
 #include "core/platform.h"
 #include "core/state.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_fonts.h"
 #include "dialogs/engraved.h"
 #include "dialogs/twips_layout.h"
@@ -11,25 +12,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
-
-namespace {
-
-template <typename W>
-W* Place(W* widget, const QString& name, int left, int top, int width, int height)
-{
-    widget->setObjectName(name);
-    SetTwipsGeometry(widget, left, top, width, height);
-    return widget;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
 
 frmDispSet::frmDispSet(State& s, Platform& platform, QWidget* parent)
     : QDialog(parent), s_(s), platform_(platform)
@@ -51,11 +33,11 @@ void frmDispSet::BuildControls()
     SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
     SSFrame1->setTwipsGeometry(216, 72, 4404, 1164);
 
-    optDispAll = Place(new QRadioButton(QStringLiteral("全ての縮尺で山を表示"), SSFrame1),
+    optDispAll = PlaceNamed(new QRadioButton(QStringLiteral("全ての縮尺で山を表示"), SSFrame1),
                        QStringLiteral("optDispAll"), 144, 216, 2244, 300);
-    optDispPart = Place(new QRadioButton(QStringLiteral("縮尺率により表示"), SSFrame1),
+    optDispPart = PlaceNamed(new QRadioButton(QStringLiteral("縮尺率により表示"), SSFrame1),
                         QStringLiteral("optDispPart"), 144, 504, 2028, 300);
-    optDispNone = Place(new QRadioButton(QStringLiteral("山を表示しない"), SSFrame1),
+    optDispNone = PlaceNamed(new QRadioButton(QStringLiteral("山を表示しない"), SSFrame1),
                         QStringLiteral("optDispNone"), 144, 792, 2028, 300);
     auto* group = new QButtonGroup(this);
     group->addButton(optDispAll);
@@ -65,7 +47,7 @@ void frmDispSet::BuildControls()
     const QString captions[3] = {QStringLiteral("1倍"), QStringLiteral("4倍"), QStringLiteral("16倍")};
     const int lefts[3] = {2160, 2880, 3600};
     for (int i = 0; i < 3; ++i) {
-        chkBairitu[i] = Place(new QCheckBox(captions[i], SSFrame1), QStringLiteral("chkBairitu%1").arg(i),
+        chkBairitu[i] = PlaceNamed(new QCheckBox(captions[i], SSFrame1), QStringLiteral("chkBairitu%1").arg(i),
                               lefts[i], 576, 588, 228);
         // The style's check mark is wider than the classic one; widen the box
         // into the free space on its right rather than cut "16倍" short.
@@ -73,10 +55,10 @@ void frmDispSet::BuildControls()
                               chkBairitu[i]->height());
     }
 
-    cmdSet = Place(MakeButton(this, QStringLiteral("設定")), QStringLiteral("cmdSet"), 4824, 72, 876, 444);
-    cmdCancel = Place(MakeButton(this, QStringLiteral("キャンセル")), QStringLiteral("cmdCancel"),
+    cmdSet = PlaceNamed(MakeButton(this, QStringLiteral("設定")), QStringLiteral("cmdSet"), 4824, 72, 876, 444);
+    cmdCancel = PlaceNamed(MakeButton(this, QStringLiteral("キャンセル")), QStringLiteral("cmdCancel"),
                       4824, 576, 876, 444);
-    cmdHelp = Place(MakeButton(this, QStringLiteral("ヘルプ")), QStringLiteral("cmdHelp"),
+    cmdHelp = PlaceNamed(MakeButton(this, QStringLiteral("ヘルプ")), QStringLiteral("cmdHelp"),
                     4824, 1080, 876, 444);
 
     auto onSelected = [this](QRadioButton* option, void (frmDispSet::*handler)()) {

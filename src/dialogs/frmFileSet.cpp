@@ -3,6 +3,7 @@
 #include "core/platform.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_fonts.h"
 #include "dialogs/engraved.h"
 #include "dialogs/twips_layout.h"
@@ -16,21 +17,6 @@
 #include <QPushButton>
 
 namespace {
-
-template <typename W>
-W* Place(W* widget, const QString& name, int left, int top, int width, int height)
-{
-    widget->setObjectName(name);
-    SetTwipsGeometry(widget, left, top, width, height);
-    return widget;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setAutoDefault(false);
-    return button;
-}
 
 QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height)
 {
@@ -74,27 +60,27 @@ void frmFileSet::BuildControls()
     dataRow->setFrameShadow(QFrame::Plain);
     SetTwipsGeometry(dataRow, 144, 504, 5988, 732);
 
-    chkKidou = Place(new QCheckBox(QStringLiteral("起動と同時にデータを読み込む"), this),
+    chkKidou = PlaceNamed(new QCheckBox(QStringLiteral("起動と同時にデータを読み込む"), this),
                      QStringLiteral("chkKidou"), 144, 216, 3252, 228);
     auto* datLabel = MakeLabel(this, QStringLiteral("山岳データファイル（フルファイル名）"), 360, 504, 3372, 288);
     datLabel->setAutoFillBackground(true);  // covers the rectangle's top edge
     datLabel->adjustSize();
-    txtDatFile = Place(new QLineEdit(this), QStringLiteral("txtDatFile"), 288, 792, 5076, 348);
-    cmdRefData = Place(MakeButton(this, QStringLiteral("参照")), QStringLiteral("cmdRefData"), 5400, 792, 588, 372);
+    txtDatFile = PlaceNamed(new QLineEdit(this), QStringLiteral("txtDatFile"), 288, 792, 5076, 348);
+    cmdRefData = PlaceNamed(MakeButton(this, QStringLiteral("参照")), QStringLiteral("cmdRefData"), 5400, 792, 588, 372);
 
     MakeLabel(this, QStringLiteral("地図ファイルディレクトリ"), 288, 1368, 2268, 216);
-    txtMapDir = Place(new QLineEdit(this), QStringLiteral("txtMapDir"), 288, 1584, 5076, 348);
-    cmdRefMapDir = Place(MakeButton(this, QStringLiteral("参照")), QStringLiteral("cmdRefMapDir"),
+    txtMapDir = PlaceNamed(new QLineEdit(this), QStringLiteral("txtMapDir"), 288, 1584, 5076, 348);
+    cmdRefMapDir = PlaceNamed(MakeButton(this, QStringLiteral("参照")), QStringLiteral("cmdRefMapDir"),
                          5400, 1584, 588, 372);
 
     MakeLabel(this, QStringLiteral("街_所在地ファイル"), 288, 2088, 1836, 216);
-    txtTownFile = Place(new QLineEdit(this), QStringLiteral("txtTownFile"), 288, 2376, 5076, 348);
-    cmdRefTown = Place(MakeButton(this, QStringLiteral("参照")), QStringLiteral("cmdRefTown"), 5400, 2376, 588, 372);
+    txtTownFile = PlaceNamed(new QLineEdit(this), QStringLiteral("txtTownFile"), 288, 2376, 5076, 348);
+    cmdRefTown = PlaceNamed(MakeButton(this, QStringLiteral("参照")), QStringLiteral("cmdRefTown"), 5400, 2376, 588, 372);
 
-    cmdSet = Place(MakeButton(this, QStringLiteral("設定")), QStringLiteral("cmdSet"), 6408, 108, 1020, 396);
-    cmdCancel = Place(MakeButton(this, QStringLiteral("キャンセル")), QStringLiteral("cmdCancel"),
+    cmdSet = PlaceNamed(MakeButton(this, QStringLiteral("設定")), QStringLiteral("cmdSet"), 6408, 108, 1020, 396);
+    cmdCancel = PlaceNamed(MakeButton(this, QStringLiteral("キャンセル")), QStringLiteral("cmdCancel"),
                       6408, 588, 1020, 396);
-    cmdHelp = Place(MakeButton(this, QStringLiteral("ヘルプ")), QStringLiteral("cmdHelp"), 6408, 1368, 1020, 396);
+    cmdHelp = PlaceNamed(MakeButton(this, QStringLiteral("ヘルプ")), QStringLiteral("cmdHelp"), 6408, 1368, 1020, 396);
 
     dataRow->lower();
 
