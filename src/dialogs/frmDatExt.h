@@ -5,6 +5,7 @@
 // criterion switches are taken over only by "抽出" (and cleared by "全データ").
 #include <QDialog>
 #include <array>
+#include <cstdint>
 
 class QButtonGroup;
 class QCheckBox;
