@@ -32,8 +32,12 @@ GRID = f"-I{GRID_W}+n/{GRID_H}+n"
 ETOPO5 = "/usr/share/ferret-vis/data/etopo5.cdf"
 
 
+_scratch = "."
+
+
 def run(*args, stdout=None):
-    subprocess.run(args, check=True, stdout=stdout)
+    # GMT leaves a gmt.history in its working directory: keep it in scratch.
+    subprocess.run(args, check=True, stdout=stdout, cwd=_scratch)
 
 
 def read_grid(path, work):
@@ -158,6 +162,8 @@ def main():
     parser.add_argument("--work", default="/tmp/kumoro-sheets", help="scratch directory")
     args = parser.parse_args()
     os.makedirs(args.work, exist_ok=True)
+    global _scratch
+    _scratch = args.work
     canvas = compose(args.work, args.npm)
     save_sheets(canvas)
     save_overview(canvas)

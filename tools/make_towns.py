@@ -8,6 +8,7 @@ capitals and the largest cities, level 2 for cities of about 150,000 and
 more, level 3 for the rest, each demoted where its name would overlap
 another's (town_layout.py). Only towns on a map sheet are kept, 500 at most.
 
+Run it after make_sheets.py: towns are checked against the finished sheets.
 Usage: tools/make_towns.py [--npm DIR]
 """
 import argparse
@@ -23,7 +24,7 @@ from dms import dms_text  # noqa: E402
 from sheet_geometry import (NORTH, PX_PER_DEG_LAT, PX_PER_DEG_LON, SHEETS, WEST,  # noqa: E402
                             grid_pixel)
 from sheet_palette import WATER  # noqa: E402
-from preview_towns import whole_map_indices  # noqa: E402
+from sheet_images import whole_map_indices  # noqa: E402
 from town_layout import assign_levels  # noqa: E402
 from town_names import kanji_name, load_municipalities  # noqa: E402
 

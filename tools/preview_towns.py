@@ -14,33 +14,12 @@ import sys
 from PIL import Image, ImageDraw
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sheet_geometry import GRID_H, GRID_W, NORTH, PX_PER_DEG_LAT, PX_PER_DEG_LON, SHEETS, WEST, sheet_box  # noqa: E402
+from sheet_geometry import NORTH, PX_PER_DEG_LAT, PX_PER_DEG_LON, WEST  # noqa: E402
+from sheet_images import whole_map_rgb  # noqa: E402
 from town_layout import font  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 VIEW = 399
-
-
-def whole_map():
-    canvas = Image.new("RGB", (GRID_W, GRID_H), (255, 255, 255))
-    for n in range(len(SHEETS)):
-        left, top, _, _ = sheet_box(n)
-        sheet = Image.open(os.path.join(REPO, "data", f"map{n:02d}.bmp")).convert("RGB")
-        canvas.paste(sheet, (left, top))
-    return canvas
-
-
-def whole_map_indices():
-    """Palette indexes of the whole grid as rows; -1 where no sheet lies."""
-    rows = [[-1] * GRID_W for _ in range(GRID_H)]
-    for n in range(len(SHEETS)):
-        left, top, right, bottom = sheet_box(n)
-        sheet = Image.open(os.path.join(REPO, "data", f"map{n:02d}.bmp"))
-        data = list(sheet.getdata())
-        width = right - left
-        for y in range(top, bottom):
-            rows[y][left:right] = data[(y - top) * width:(y - top + 1) * width]
-    return rows
 
 
 def read_towns(path):
@@ -67,7 +46,7 @@ def render(magnification, lon, lat, towns):
     half = VIEW / 2 / magnification
     left, top = int(cx - half), int(cy - half)
     size = math.ceil(VIEW / magnification) + 1
-    view = whole_map().crop((left, top, left + size, top + size))
+    view = whole_map_rgb().crop((left, top, left + size, top + size))
     view = view.resize((size * magnification, size * magnification), Image.NEAREST)
     view = view.crop((0, 0, VIEW, VIEW))
     draw = ImageDraw.Draw(view)
