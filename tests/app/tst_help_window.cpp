@@ -1,0 +1,237 @@
+// The help viewer: the help file's format, each request opening its page,
+// the closing request, and a missing or broken file.
+#include "app/help_window.h"
+#include "recording_platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace {
+
+const QString kHelpFile = QStringLiteral(KUMORO_SOURCE_DIR "/data/Kumoro.HLP");
+
+QString ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QStringList VisibleItems(const QListWidget* list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        if (!list->item(i)->isHidden())
+            items << list->item(i)->text();
+    return items;
+}
+
+} // namespace
+
+class TestHelpWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void shippedFileHasEveryTopic();
+    void parsing_data();
+    void parsing();
+    void requestsOpenTheirPages_data();
+    void requestsOpenTheirPages();
+    void keywordSearchFindsTopic();
+    void linksNavigate();
+    void quitCloses();
+    void quitWithoutHelpDoesNothing();
+    void brokenFileIsReported_data();
+    void brokenFileIsReported();
+};
+
+void TestHelpWindow::shippedFileHasEveryTopic()
+{
+    QString error;
+    const HelpDocument doc = ParseHelpDocument(ReadAll(kHelpFile), &error);
+    QCOMPARE(error, QString());
+    QVERIFY(!doc.ContentsHtml.isEmpty());
+    for (int context : {4, 10, 14, 16}) {
+        const HelpTopic* topic = doc.topic(context);
+        QVERIFY2(topic, qPrintable(QString::number(context)));
+        QVERIFY(!topic->Title.isEmpty());
+        QVERIFY(topic->Keywords.size() >= 3);
+        QVERIFY2(doc.ContentsHtml.contains(QStringLiteral("topic:%1").arg(context)), "listed in the contents");
+    }
+    QVERIFY(doc.topic(10)->Keywords.contains(QStringLiteral("三角点")));
+}
+
+void TestHelpWindow::parsing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("contexts");  // ids in file order
+    QTest::addColumn<QString>("firstKeywords");
+    QTest::newRow("minimal") << "<section id=\"contents\">c</section><section data-context=\"4\" data-keywords=\"a, b,,a\"><h1>T</h1></section>"
+                             << true << "4" << "a|b";
+    QTest::newRow("Japanese separators") << "<section id=\"contents\"></section><section data-keywords=\"地図、縮尺，山\" data-context=\"10\">x</section>"
+                                         << true << "10" << "地図|縮尺|山";
+    QTest::newRow("first of a duplicate id wins") << "<SECTION id=\"contents\"></SECTION><section data-context=\"4\" data-keywords=\"first\"></section><section data-context=\"4\" data-keywords=\"second\"></section>"
+                                                  << true << "4" << "first";
+    QTest::newRow("non-numeric id skipped") << "<section id=\"contents\"></section><section data-context=\"x\">a</section><section data-context=\" 16 \">b</section>"
+                                            << true << "16" << "";
+    QTest::newRow("no contents") << "<section data-context=\"4\">a</section>" << false << "4" << "";
+    QTest::newRow("no topic") << "<section id=\"contents\">c</section>" << false << "" << "";
+    QTest::newRow("unclosed section") << "<section id=\"contents\">c</section><section data-context=\"4\">" << false << "" << "";
+    QTest::newRow("empty") << "" << false << "" << "";
+}
+
+void TestHelpWindow::parsing()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(QString, contexts);
+    QFETCH(QString, firstKeywords);
+    QString error;
+    const HelpDocument doc = ParseHelpDocument(text, &error);
+    QCOMPARE(error.isEmpty(), ok);
+    QStringList ids;
+    for (const HelpTopic& t : doc.Topics)
+        ids << QString::number(t.Context);
+    QCOMPARE(ids.join(QLatin1Char(',')), contexts);
+    if (!doc.Topics.empty())
+        QCOMPARE(doc.Topics.front().Keywords.join(QLatin1Char('|')), firstKeywords);
+}
+
+void TestHelpWindow::requestsOpenTheirPages_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("data");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("tab");
+    QTest::newRow("contents") << int(HelpCommand::Contents) << 0 << "contents" << "contents";
+    QTest::newRow("finder") << int(HelpCommand::Finder) << 0 << "contents" << "index";
+    QTest::newRow("main window") << int(HelpCommand::Context) << 4 << "topic:4" << "contents";
+    QTest::newRow("extraction") << int(HelpCommand::Context) << 10 << "topic:10" << "contents";
+    QTest::newRow("file settings") << int(HelpCommand::Context) << 14 << "topic:14" << "contents";
+    QTest::newRow("display settings") << int(HelpCommand::Context) << 16 << "topic:16" << "contents";
+    QTest::newRow("unknown topic") << int(HelpCommand::Context) << 99 << "contents" << "contents";
+}
+
+void TestHelpWindow::requestsOpenTheirPages()
+{
+    QFETCH(int, command);
+    QFETCH(int, data);
+    QFETCH(QString, page);
+    QFETCH(QString, tab);
+    RecordingPlatform platform;
+    HelpViewer viewer(platform);
+    viewer.request(QStringLiteral("frmMain"), kHelpFile, HelpCommand(command), data);
+    QVERIFY(platform.messages.empty());
+    QVERIFY(viewer.window());
+    QVERIFY(viewer.window()->isVisible());
+    QCOMPARE(viewer.window()->currentPage(), page);
+    QCOMPARE(viewer.window()->currentTab(), tab);
+    if (page.startsWith(QLatin1String("topic:"))) {
+        const HelpTopic* topic = viewer.window()->document().topic(data);
+        QVERIFY(viewer.window()->page()->toPlainText().contains(topic->Title));
+    }
+}
+
+void TestHelpWindow::keywordSearchFindsTopic()
+{
+    RecordingPlatform platform;
+    HelpViewer viewer(platform);
+    viewer.request(QStringLiteral("frmMain"), kHelpFile, HelpCommand::Finder, 0);
+    HelpWindow* w = viewer.window();
+    QVERIFY(VisibleItems(w->keywordList()).size() > 20);
+    w->searchField()->setText(QStringLiteral("三角点"));
+    const QStringList found = VisibleItems(w->keywordList());
+    QVERIFY(!found.isEmpty());
+    for (const QString& item : found)
+        QVERIFY2(item.contains(QStringLiteral("三角点")), qPrintable(item));
+    QTest::keyClick(w->searchField(), Qt::Key_Return);
+    QCOMPARE(w->currentPage(), QStringLiteral("topic:10"));
+
+    w->searchField()->setText(QStringLiteral("存在しない言葉"));
+    QVERIFY(VisibleItems(w->keywordList()).isEmpty());
+    QTest::keyClick(w->searchField(), Qt::Key_Return);  // nothing to open
+    QCOMPARE(w->currentPage(), QStringLiteral("topic:10"));
+}
+
+void TestHelpWindow::linksNavigate()
+{
+    RecordingPlatform platform;
+    HelpViewer viewer(platform);
+    viewer.request(QStringLiteral("frmMain"), kHelpFile, HelpCommand::Contents, 0);
+    HelpWindow* w = viewer.window();
+    emit w->page()->anchorClicked(QUrl(QStringLiteral("topic:14")));
+    QCOMPARE(w->currentPage(), QStringLiteral("topic:14"));
+    emit w->page()->anchorClicked(QUrl(QStringLiteral("contents:")));
+    QCOMPARE(w->currentPage(), QStringLiteral("contents"));
+    w->contentsList()->setCurrentRow(2);
+    emit w->contentsList()->itemClicked(w->contentsList()->item(2));
+    QCOMPARE(w->currentPage(), QStringLiteral("topic:%1").arg(w->document().Topics[1].Context));
+}
+
+void TestHelpWindow::quitCloses()
+{
+    RecordingPlatform platform;
+    HelpViewer viewer(platform);
+    viewer.request(QStringLiteral("frmDatExt"), kHelpFile, HelpCommand::Context, 10);
+    QVERIFY(viewer.window()->isVisible());
+    viewer.request(QStringLiteral("frmMain"), kHelpFile, HelpCommand::Quit, 0);
+    QVERIFY(!viewer.window()->isVisible());
+    // Opened again later, it shows the page asked for.
+    viewer.request(QStringLiteral("frmMain"), kHelpFile, HelpCommand::Context, 16);
+    QVERIFY(viewer.window()->isVisible());
+    QCOMPARE(viewer.window()->currentPage(), QStringLiteral("topic:16"));
+}
+
+void TestHelpWindow::quitWithoutHelpDoesNothing()
+{
+    // The closing request comes at every exit, also when the file is missing.
+    RecordingPlatform platform;
+    HelpViewer viewer(platform);
+    viewer.request(QStringLiteral("frmMain"), QStringLiteral("/nowhere/Kumoro.HLP"), HelpCommand::Quit, 0);
+    QVERIFY(platform.messages.empty());
+    QVERIFY(!viewer.window());
+}
+
+void TestHelpWindow::brokenFileIsReported_data()
+{
+    QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << QByteArray() << "が見つかりません";
+    QTest::newRow("not UTF-8") << QByteArray("<section id=\"contents\">\x82\xa0\xff</section>") << "UTF-8";
+    QTest::newRow("no topics") << QByteArray("<html><section id=\"contents\">x</section></html>") << "トピック";
+}
+
+void TestHelpWindow::brokenFileIsReported()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    // The bare name, as InitDefaults leaves it when nothing lies beside the
+    // executable, looked up in the current directory.
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    if (!bytes.isEmpty()) {
+        QFile file(QStringLiteral("Kumoro.HLP"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    RecordingPlatform platform;
+    HelpViewer viewer(platform);
+    viewer.request(QStringLiteral("frmMain"), QStringLiteral("Kumoro.HLP"), HelpCommand::Contents, 0);
+    viewer.request(QStringLiteral("frmMain"), QStringLiteral("Kumoro.HLP"), HelpCommand::Quit, 0);
+    QDir::setCurrent(previous);
+
+    QCOMPARE(platform.messages.size(), size_t(1));
+    QCOMPARE(platform.messages[0].icon, MsgIcon::Exclamation);
+    QVERIFY(platform.messages[0].text.contains(QStringLiteral("Kumoro.HLP")));
+    QVERIFY2(platform.messages[0].text.contains(reason), qPrintable(platform.messages[0].text));
+    QVERIFY(!viewer.window());
+}
+
+QTEST_MAIN(TestHelpWindow)
+#include "tst_help_window.moc"
