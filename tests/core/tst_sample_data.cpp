@@ -6,8 +6,10 @@
 #include "core/town_reader.h"
 #include "recording_platform.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTest>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -164,6 +166,16 @@ void TestSampleData::sheetsHaveTheirSizesAndOnePalette()
     const QList<QRgb> palette = sheets_[0].colorTable();
     QVERIFY(palette.contains(kWater));
     for (size_t n = 0; n < kSheets.size(); ++n) {
+        // 8 bits per pixel, uncompressed, behind the 40-byte info header:
+        // QImage would read a 4-bit or compressed file just as well.
+        QFile file(kDataDir + QStringLiteral("map%1.bmp").arg(n, 2, 10, QLatin1Char('0')));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray header = file.read(54);
+        QCOMPARE(header.left(2), QByteArray("BM"));
+        QCOMPARE(qFromLittleEndian<quint32>(header.constData() + 14), 40u);
+        QCOMPARE(qFromLittleEndian<quint16>(header.constData() + 28), quint16(8));
+        QCOMPARE(qFromLittleEndian<quint32>(header.constData() + 30), 0u);
+
         const QImage& sheet = sheets_[n];
         const SheetEdges& e = kSheets[n];
         QVERIFY2(!sheet.isNull(), qPrintable(QString::number(n)));
