@@ -24,7 +24,7 @@ const QString kDataDir = QStringLiteral(KUMORO_SOURCE_DIR "/data/");
 // What tools/make_yamdat.py and tools/make_towns.py print.
 constexpr int kMountains = 1060;
 constexpr int kHyakumeizan = 100;
-constexpr int kNihyakumeizan = 51;
+constexpr int kNihyakumeizan = 52;
 constexpr int kSanbyakumeizan = 4;
 constexpr int kTowns = 500;
 constexpr std::array<int, 3> kTownsPerLevel = {44, 72, 384};
