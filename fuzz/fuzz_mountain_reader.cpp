@@ -14,7 +14,7 @@ namespace {
 
 class FuzzPlatform : public Platform {
 public:
-    void messageBox(const QString&, MsgIcon) override {}
+    void messageBox(const QString&, MsgIcon icon) override { readError = readError || icon == MsgIcon::Exclamation; }
     void fatalEnd(const QString& text, MsgIcon) override { throw FatalEnd{text}; }
     void setBusy(bool b) override { busy = b; }
     void showProgress(const QString&) override { progressVisible = true; }
@@ -26,6 +26,7 @@ public:
     void setClipboardImage(const QImage&) override {}
     bool busy = false;
     bool progressVisible = false;
+    bool readError = false;
 };
 
 void Check(bool condition)
@@ -56,12 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     Check(!platform.busy && !platform.progressVisible);
-    Check(s->MtCount >= 0 && s->MtCount <= kMaxMountains);
-    Check(s->ExtCount >= 0 && s->ExtCount <= s->MtCount);
-    for (int i = 0; i < s->ExtCount; ++i) {
-        Check(s->ExtIndex[size_t(i)] >= 0 && s->ExtIndex[size_t(i)] < s->MtCount);
-        Check(i == 0 || s->ExtIndex[size_t(i - 1)] < s->ExtIndex[size_t(i)]);
+    if (platform.readError) {
+        // A failed read keeps the earlier counts and extraction.
+        Check(s->MtCount == 3 && s->ExtCount == 2 && s->ExtIndex[0] == 0 && s->ExtIndex[1] == 2);
+        return 0;
     }
+    Check(s->MtCount >= 0 && s->MtCount <= kMaxMountains);
+    Check(s->ExtCount == s->MtCount);
+    for (int i = 0; i < s->ExtCount; ++i)
+        Check(s->ExtIndex[size_t(i)] == i);
     for (int i = 0; i < s->MtCount; ++i)
         Check(s->MtData[size_t(i)].Lat != 0);
     return 0;
