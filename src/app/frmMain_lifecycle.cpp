@@ -49,6 +49,9 @@ void frmMain::Form_Load()
 
     // 8. Show; the first activation runs now, before any data is read.
     show();
+    // The frame's size is known only once the window is shown: place it
+    // again so that its outer size is the stored one.
+    PlaceWindowTwips(this, s_.Kumoro_Top, s_.Kumoro_Left, s_.Kumoro_Height, s_.Kumoro_Width);
     activationEnabled_ = true;
     activatePending_ = false;
     Form_Activate();
