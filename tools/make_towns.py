@@ -31,7 +31,8 @@ from town_names import kanji_name, load_municipalities  # noqa: E402
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 HERE = os.path.dirname(os.path.abspath(__file__))
 LIMIT = 500
-LARGEST = 500000      # level 1 beside the capitals
+LARGE_FIRST = 500000  # level 1 beside the capitals
+LARGEST = 300000      # level 1 too where there is room around it (town_layout.WIDE_GAP)
 LARGE = 150000        # level 2
 SMALLEST = 10000      # smaller places are left out
 
@@ -114,7 +115,8 @@ def main():
     level2 = [t for t in towns if t not in level1 and t["population"] >= LARGE]
     level3 = [t for t in towns if t not in level1 and t not in level2
               and t["population"] >= SMALLEST]
-    chosen = assign_levels(level1, level2, level3, LIMIT)
+    chosen = assign_levels(level1, level2, level3, LIMIT,
+                           roomy=lambda t: t["featureCode"] not in capital and t["population"] < LARGE_FIRST)
     chosen.sort(key=lambda t: (t["level"], -t["population"]))
     rows = [[t["name"], dms_text(t["lat"]), dms_text(t["lon"]), t["level"]] for t in chosen]
     write_csv(args.output, rows, numeric_columns={1, 2, 3})

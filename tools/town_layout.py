@@ -13,6 +13,10 @@ from sheet_geometry import NORTH, PX_PER_DEG_LAT, PX_PER_DEG_LON, WEST
 FONT_PATH = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"
 FONT_SIZE = 18
 GAP = 4  # free pixels kept around every name and flag
+# A large city that is no prefectural capital joins level 1 only with this
+# much room around it at magnification 1: it names an otherwise empty region
+# (旭川, 郡山) and does not crowd the capitals.
+WIDE_GAP = 30
 
 _font = None
 
@@ -38,8 +42,8 @@ def boxes(town, magnification):
     return [flag, (left, top, left + tw, top + th)]
 
 
-def _overlaps(a, b):
-    return not (a[2] + GAP <= b[0] or b[2] + GAP <= a[0] or a[3] + GAP <= b[1] or b[3] + GAP <= a[1])
+def _overlaps(a, b, gap):
+    return not (a[2] + gap <= b[0] or b[2] + gap <= a[0] or a[3] + gap <= b[1] or b[3] + gap <= a[1])
 
 
 class Layer:
@@ -49,20 +53,21 @@ class Layer:
         self.magnification = magnification
         self.placed = []
 
-    def fits(self, town):
+    def fits(self, town, gap=GAP):
         mine = boxes(town, self.magnification)
-        return not any(_overlaps(a, b) for a in mine for b in self.placed)
+        return not any(_overlaps(a, b, gap) for a in mine for b in self.placed)
 
     def add(self, town):
         self.placed.extend(boxes(town, self.magnification))
 
 
-def assign_levels(level1, level2, level3, limit):
+def assign_levels(level1, level2, level3, limit, roomy=lambda town: False):
     """Levels for three ranked candidate lists (best first).
 
     A level 1 candidate whose name would touch another at magnification 1
     drops to the level 2 candidates, and so on; a town that fits nowhere is
-    left out. At most limit towns are kept.
+    left out. Level 1 candidates for which roomy() is true need WIDE_GAP
+    around them at magnification 1. At most limit towns are kept.
     """
     layers = {m: Layer(m) for m in (1, 4, 16)}
     chosen = []
@@ -74,7 +79,8 @@ def assign_levels(level1, level2, level3, limit):
 
     pending = list(level2)
     for town in level1:
-        if layers[1].fits(town) and layers[4].fits(town) and layers[16].fits(town):
+        gap = WIDE_GAP if roomy(town) else GAP
+        if layers[1].fits(town, gap) and layers[4].fits(town) and layers[16].fits(town):
             place(town, 1)
         else:
             pending.append(town)

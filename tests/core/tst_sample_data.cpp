@@ -27,7 +27,7 @@ constexpr int kHyakumeizan = 100;
 constexpr int kNihyakumeizan = 52;
 constexpr int kSanbyakumeizan = 4;
 constexpr int kTowns = 500;
-constexpr std::array<int, 3> kTownsPerLevel = {44, 72, 384};
+constexpr std::array<int, 3> kTownsPerLevel = {47, 69, 384};
 
 // tools/sheet_palette.py paints sea and lakes in this one colour.
 constexpr QRgb kWater = qRgb(170, 206, 236);
