@@ -156,8 +156,16 @@ void MapCanvas::stretchCopy(const QImage& source, int sx, int sy, int w, int h, 
         }
         lastRow = srcRow;
         const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(srcRow));
-        for (long long x = left; x < right; ++x)
-            out[x] = in[sx + int((x - dx) / factor)];
+        // Each source pixel fills `factor` columns; the first may be cut by the clip.
+        int col = sx + int((left - dx) / factor);
+        long long x = left;
+        long long runEnd = std::min(right, dx + (long long)(col - sx + 1) * factor);
+        while (x < right) {
+            std::fill(out + x, out + runEnd, in[col]);
+            x = runEnd;
+            ++col;
+            runEnd = std::min(right, x + factor);
+        }
     }
 }
 

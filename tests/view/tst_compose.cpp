@@ -146,21 +146,25 @@ private slots:
     void replicationIsExact_data()
     {
         QTest::addColumn<int>("factor");
-        QTest::newRow("4") << 4;
-        QTest::newRow("16") << 16;
+        QTest::addColumn<int>("dx");
+        QTest::newRow("4") << 4 << 3;
+        QTest::newRow("16") << 16 << 3;
+        QTest::newRow("4, cut on the left") << 4 << -6;
+        QTest::newRow("16, cut on the left") << 16 << -21;
     }
     void replicationIsExact()
     {
         // Every source pixel becomes a factor x factor square, clipped at the
         // view's edge; nothing around the block is touched.
         QFETCH(int, factor);
+        QFETCH(int, dx);
         const QImage src = SheetFixture::makeSheetImage(0, 24, QSize(7, 5));
         QImage dst(60, 50, QImage::Format_RGB32);
         dst.fill(Cyan);
-        MapCanvas::stretchCopy(src, 2, 1, 5, 4, dst, 3, -factor / 2, factor);
+        MapCanvas::stretchCopy(src, 2, 1, 5, 4, dst, dx, -factor / 2, factor);
         for (int y = 0; y < dst.height(); ++y)
             for (int x = 0; x < dst.width(); ++x) {
-                const int col = x - 3 >= 0 ? 2 + (x - 3) / factor : -1;
+                const int col = x - dx >= 0 ? 2 + (x - dx) / factor : -1;
                 const int row = 1 + (y + factor / 2) / factor;
                 const bool inside = col >= 2 && col < 7 && row < 5;
                 const QRgb want = inside ? SheetFixture::pixelColour(0, col, row) : Cyan;

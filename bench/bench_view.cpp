@@ -1,0 +1,113 @@
+// Redraw and sheet-load costs of the map view, with a plain image fill and
+// copy as the floor they are measured against.
+// The benchmarks link no test library; the fixture is compiled in.
+#include "../tests/support/sheet_fixture.cpp"
+#include "core/platform.h"
+#include "core/state.h"
+#include "view/map_canvas.h"
+#include "view/overlays.h"
+#include "view/sheets.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class QuietPlatform : public Platform {
+public:
+    void messageBox(const QString&, MsgIcon) override {}
+    void fatalEnd(const QString&, MsgIcon) override { std::abort(); }
+    void setBusy(bool) override {}
+    void showProgress(const QString&) override {}
+    void updateProgress(const QString&) override {}
+    void hideProgress() override {}
+    QString openFile(const OpenFileRequest&) override { return {}; }
+    void pickDirectory(QString&, const QString&) override {}
+    void help(const QString&, const QString&, HelpCommand, int) override {}
+    void setClipboardImage(const QImage&) override {}
+};
+
+QTemporaryDir& sheetDir()
+{
+    static QTemporaryDir dir;
+    static const bool written = SheetFixture::writeSheets(dir.path() + "/", 8);
+    (void)written;
+    return dir;
+}
+
+void setUp(State& s, Platform& platform, int16_t exLevel)
+{
+    SetLayoutConstants(s);
+    InitDefaults(s);
+    InitMapTable(s, platform);
+    s.MapDir = sheetDir().path() + "/";
+    s.Ex_Level = exLevel;
+    s.Disp = 2;
+    // A town and a hundred extracted mountains spread over the view.
+    s.TownData[0] = TownRecord{QStringLiteral("札幌市"), 155000, 9700000, 1};
+    s.TownCount = 1;
+    for (int i = 0; i < 100; ++i) {
+        s.MtData[i].Lat = 148000 + i * 100;
+        s.MtData[i].Lon = 9600000 + i * 3000;
+        s.ExtIndex[i] = int16_t(i);
+    }
+    s.ExtCount = 100;
+}
+
+// A view across the edge of sheets 1 and 2, sized for the magnification.
+void DispMapCached(benchmark::State& state)
+{
+    const auto exLevel = int16_t(state.range(0));
+    State s;
+    QuietPlatform platform;
+    MapCanvas canvas;
+    setUp(s, platform, exLevel);
+    const int32_t x0 = 9644400, y0 = 149000;
+    const int32_t x1 = x0 + int32_t(399 * 720 / exLevel), y1 = y0 - int32_t(399 * 30 / exLevel);
+    DispMap(s, platform, canvas, x0, y0, x1, y1);  // loads the sheets once
+    for (auto _ : state) {
+        DispMap(s, platform, canvas, x0, y0, x1, y1);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+BENCHMARK(DispMapCached)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+void LoadLargestSheet(benchmark::State& state)
+{
+    State s;
+    QuietPlatform platform;
+    MapCanvas canvas;
+    setUp(s, platform, 1);
+    for (auto _ : state) {
+        InitMapTable(s, platform);  // forget the held sheet so it is read again
+        LoadMap(s, platform, canvas, 9644400, 165600, 9931680, 153630);  // sheet 1, 665 x 560
+        benchmark::DoNotOptimize(canvas.picM()[0].constBits());
+    }
+}
+BENCHMARK(LoadLargestSheet)->Unit(benchmark::kMicrosecond);
+
+void FillAndCopyFloor(benchmark::State& state)
+{
+    QImage source(399, 399, QImage::Format_RGB32);
+    source.fill(0xff336699);
+    QImage view(399, 399, QImage::Format_RGB32);
+    for (auto _ : state) {
+        view.fill(0xff00ffff);
+        MapCanvas::blockCopy(source, 0, 0, 399, 399, view, 0, 0);
+        benchmark::DoNotOptimize(view.constBits());
+    }
+}
+BENCHMARK(FillAndCopyFloor)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
