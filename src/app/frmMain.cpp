@@ -64,10 +64,7 @@ frmMain::frmMain(State& s, Platform& platform) : s_(s), platform_(platform)
     ConnectHandlers();
 }
 
-frmMain::~frmMain()
-{
-    CloseDetailWindow();
-}
+frmMain::~frmMain() = default;
 
 void frmMain::BuildControls()
 {

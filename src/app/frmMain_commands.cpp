@@ -1,9 +1,7 @@
 // The menu commands, the copy button, the dialogs and help.
 #include "app/frmMain.h"
 
-#if __has_include("app/frmAbout.h")
 #include "app/frmAbout.h"
-#endif
 #include "core/mountain_reader.h"
 #include "core/platform.h"
 #include "core/state.h"
@@ -103,10 +101,8 @@ void frmMain::HelpKey_Press()
 void frmMain::mnuHelpVersion_Click()
 {
     HandlerScope scope(*this);
-#if __has_include("app/frmAbout.h")
     frmAbout about(this);
     about.exec();
-#endif
 }
 
 void frmMain::DispMapView()
