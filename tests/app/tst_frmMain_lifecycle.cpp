@@ -3,6 +3,7 @@
 #include "main_window_fixture.h"
 
 #include "dialogs/frmDispSet.h"
+#include "dialogs/frmFileSet.h"
 #include "dialogs/window_geometry.h"
 
 #include <QAction>
@@ -50,6 +51,7 @@ private slots:
     void copyTakesTheImageWithTheFrame();
     void exitRecordsGeometryCloseBoxDoesNot();
     void settingsRoundTripThroughStartAndExit();
+    void aboutBoxAndFileSettingsOpen();
     void helpRequests_data();
     void helpRequests();
 
@@ -437,6 +439,29 @@ void TestMainLifecycle::settingsRoundTripThroughStartAndExit()
     QCOMPARE(store->allKeys().size(), stored.size());
     for (const auto& [key, value] : stored)
         QCOMPARE(store->value(key).toString(), value);
+}
+
+void TestMainLifecycle::aboutBoxAndFileSettingsOpen()
+{
+    Program p(dir_->path());
+    QString modal;
+    QTimer::singleShot(0, p.w.get(), [&] {
+        modal = QApplication::activeModalWidget()->metaObject()->className();
+        QApplication::activeModalWidget()->close();
+    });
+    p.w->mnuHelpVersion_Click();
+    QCOMPARE(modal, QStringLiteral("frmAbout"));
+
+    // One file settings dialog, brought back on a second use.
+    p.w->mnuMapFile_Click();
+    QPointer<frmFileSet> first = p.w->fileSettings();
+    QVERIFY(first && !first->isHidden());
+    p.w->mnuMapFile_Click();
+    QCOMPARE(p.w->fileSettings(), first.data());
+    first->close();
+    QTRY_VERIFY(!first);  // deleted on close
+    p.w->mnuMapFile_Click();
+    QVERIFY(p.w->fileSettings());
 }
 
 void TestMainLifecycle::helpRequests_data()

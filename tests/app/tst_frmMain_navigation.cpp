@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace MainFixture;
@@ -252,6 +253,7 @@ void TestMainNavigation::redrawByAnotherCommandForgetsTheFrame_data()
     QTest::newRow("checking the box: markers over the frame") << "check";
     QTest::newRow("activation after a settings change") << "activate";
     QTest::newRow("reading a database") << "read";
+    QTest::newRow("the extraction dialog") << "extract";
 }
 
 void TestMainNavigation::redrawByAnotherCommandForgetsTheFrame()
@@ -274,9 +276,12 @@ void TestMainNavigation::redrawByAnotherCommandForgetsTheFrame()
     } else if (command == "activate") {
         p.s->Disp = 0;
         w.Form_Activate();
-    } else {
+    } else if (command == "read") {
         p.platform.openFileAnswers << dir_->path() + "Yamdat.csv";
         w.mnuFile_Read_Click();
+    } else {
+        QTimer::singleShot(0, &w, [] { QApplication::activeModalWidget()->close(); });
+        w.cmdDatExt_Click();
     }
     QCOMPARE(w.ExMode, kTrue);  // the mode stays on
     QCOMPARE(w.WakuX, int16_t(-1));
