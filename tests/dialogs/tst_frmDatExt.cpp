@@ -1,6 +1,7 @@
 #include "core/extraction.h"
 #include "core/state.h"
 #include "dialogs/frmDatExt.h"
+#include "child_widget.h"
 #include "recording_platform.h"
 
 #include <QCheckBox>
@@ -13,15 +14,6 @@
 #include <memory>
 
 namespace {
-
-template <typename T>
-T* Child(QWidget* parent, const QString& name)
-{
-    T* child = parent->findChild<T*>(name);
-    if (!child)
-        qFatal("no child %s", qPrintable(name));
-    return child;
-}
 
 QString PanelText(QWidget* dlg, const char* name)
 {

@@ -1,6 +1,7 @@
 #include "dialogs/directory_list.h"
 #include "dialogs/frmDirSet.h"
 #include "dialogs/mount_points.h"
+#include "child_widget.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -10,15 +11,6 @@
 #include <QtTest>
 
 namespace {
-
-template <typename T>
-T* Child(QWidget* parent, const QString& name)
-{
-    T* child = parent->findChild<T*>(name);
-    if (!child)
-        qFatal("no child %s", qPrintable(name));
-    return child;
-}
 
 QTreeWidgetItem* FindEntry(DirectoryList* list, const QString& text)
 {

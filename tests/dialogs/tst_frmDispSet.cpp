@@ -1,5 +1,6 @@
 #include "core/state.h"
 #include "dialogs/frmDispSet.h"
+#include "child_widget.h"
 #include "recording_platform.h"
 
 #include <QCheckBox>
@@ -12,15 +13,6 @@
 namespace {
 
 using Flags = std::array<int16_t, 3>;
-
-template <typename T>
-T* Child(QWidget* parent, const QString& name)
-{
-    T* child = parent->findChild<T*>(name);
-    if (!child)
-        qFatal("no child %s", qPrintable(name));
-    return child;
-}
 
 QCheckBox* Box(QWidget* dlg, int i)
 {
