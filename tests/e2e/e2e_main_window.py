@@ -340,16 +340,33 @@ def scenario(s, exe, work):
     base1 = expected
 
     # --- Zoom frame ------------------------------------------------------
-    def wait_prompt(what):
+    def wait_prompt(what, timeout=WAIT, fail=True):
         # The yellow prompt over the view: the frame mode is on.
-        deadline = time.time() + WAIT
+        deadline = time.time() + timeout
         while True:
             shot = s.screenshot()
             if shot.getpixel(v.screen(60, 200)) == km.YELLOW:
-                return
+                return True
             if time.time() > deadline:
+                if not fail:
+                    return False
                 raise Failure("%s: no yellow prompt over the view (%s)" % (what, s.save_shot(shot, "prompt")))
             time.sleep(0.1)
+
+    def menu(title_key, item_key, done, what):
+        """A menu command by its access keys (alt+title, then the item). On
+        a loaded machine the item key can arrive before the menu is open;
+        then the menu is closed and the keys are typed again."""
+        for _ in range(3):
+            s.xdo("windowfocus", "--sync", main)
+            s.xdo("key", "alt+" + title_key)
+            time.sleep(0.4)
+            s.xdo("key", item_key)
+            if done():
+                return
+            s.xdo("key", "Escape")
+            s.xdo("key", "Escape")
+        raise Failure("%s: the menu command had no effect (%s)" % (what, s.save_shot(s.screenshot(), "menu")))
 
     click_client(462, 30)                # 拡大
     wait_prompt("zoom-in button")
@@ -423,11 +440,7 @@ def scenario(s, exe, work):
     v.wait_view(expected, "after extracting the famous mountains")
 
     # --- 表示(&V) > 地図拡大(&B) by keyboard, then a frame and a click -----
-    s.xdo("windowfocus", "--sync", main)
-    s.xdo("key", "alt+v")
-    time.sleep(0.3)
-    s.xdo("key", "b")
-    wait_prompt("地図拡大(&B) by its access keys")
+    menu("v", "b", lambda: wait_prompt("", timeout=WAIT / 4, fail=False), "表示(&V) > 地図拡大(&B)")
     # In from above: over the prompt itself the moves are the label's, and
     # the view's first move hides it.
     s.xdo("mousemove", *v.screen(200, 120))
@@ -451,14 +464,15 @@ def scenario(s, exe, work):
     # --- Exit by the File menu -------------------------------------------
     mx_, my_, mw, mh = s.geometry(main)
     tx_, ty_, tw, th = s.geometry(detail)
-    s.xdo("windowfocus", "--sync", main)
-    s.xdo("key", "alt+f")
-    time.sleep(0.3)
-    s.xdo("key", "x")
-    try:
-        rc = s.app.wait(WAIT)
-    except subprocess.TimeoutExpired:
-        raise Failure("Exit (alt+f, x) did not end the program (%s)" % s.save_shot(s.screenshot(), "exit"))
+
+    def ended():
+        try:
+            s.app.wait(WAIT / 4)
+            return True
+        except subprocess.TimeoutExpired:
+            return False
+    menu("f", "x", ended, "ﾌｧｲﾙ(&F) > 終了(&X)")
+    rc = s.app.returncode
     if rc != 0:
         raise Failure("the program ended with status %d after Exit" % rc)
 
