@@ -3,6 +3,7 @@
 #include "core/mountain_reader.h"
 #include "core/platform.h"
 #include "core/state.h"
+#include "quiet_platform.h"
 
 #include <QFile>
 #include <QImage>
@@ -16,20 +17,6 @@
 namespace {
 
 // Accepts every request silently.
-class QuietPlatform : public Platform {
-public:
-    void messageBox(const QString&, MsgIcon) override {}
-    void fatalEnd(const QString& text, MsgIcon) override { throw FatalEnd{text}; }
-    void setBusy(bool) override {}
-    void showProgress(const QString&) override {}
-    void updateProgress(const QString&) override {}
-    void hideProgress() override {}
-    QString openFile(const OpenFileRequest&) override { return {}; }
-    void pickDirectory(QString&, const QString&) override {}
-    void help(const QString&, const QString&, HelpCommand, int) override {}
-    void setClipboardImage(const QImage&) override {}
-};
-
 QByteArray ToCp932(const QString& text)
 {
     QByteArray utf8 = text.toUtf8();

@@ -7,26 +7,13 @@
 #include "view/map_canvas.h"
 #include "view/overlays.h"
 #include "view/sheets.h"
+#include "quiet_platform.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class QuietPlatform : public Platform {
-public:
-    void messageBox(const QString&, MsgIcon) override {}
-    void fatalEnd(const QString&, MsgIcon) override { std::abort(); }
-    void setBusy(bool) override {}
-    void showProgress(const QString&) override {}
-    void updateProgress(const QString&) override {}
-    void hideProgress() override {}
-    QString openFile(const OpenFileRequest&) override { return {}; }
-    void pickDirectory(QString&, const QString&) override {}
-    void help(const QString&, const QString&, HelpCommand, int) override {}
-    void setClipboardImage(const QImage&) override {}
-};
 
 QTemporaryDir& sheetDir()
 {

@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "view/map_canvas.h"
 #include "view/sheets.h"
+#include "quiet_platform.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -13,21 +14,6 @@
 #include <cstdlib>
 
 namespace {
-
-class SilentPlatform : public Platform {
-public:
-    int messages = 0;
-    void messageBox(const QString&, MsgIcon) override { ++messages; }
-    void fatalEnd(const QString&, MsgIcon) override { std::abort(); }
-    void setBusy(bool) override {}
-    void showProgress(const QString&) override {}
-    void updateProgress(const QString&) override {}
-    void hideProgress() override {}
-    QString openFile(const OpenFileRequest&) override { return {}; }
-    void pickDirectory(QString&, const QString&) override {}
-    void help(const QString&, const QString&, HelpCommand, int) override {}
-    void setClipboardImage(const QImage&) override {}
-};
 
 QTemporaryDir* tempDir = nullptr;
 
@@ -62,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // Through LoadMap: the first-run view needs sheet 1 only.
     State s;
-    SilentPlatform platform;
+    QuietPlatform platform;
     SetLayoutConstants(s);
     InitDefaults(s);
     InitMapTable(s, platform);
