@@ -28,7 +28,7 @@ frmAbout::frmAbout(QWidget* mainWindow) : QDialog(mainWindow)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("KUMORO ヴァージョン情報"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetFixedDialogFrame(this);
     setModal(true);
     setFont(GothicFont(kFormFontPx));
     QPalette palette = this->palette();

@@ -41,8 +41,7 @@ frmDatExt::frmDatExt(State& s, Platform& platform, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmDatExt"));
     setWindowTitle(QStringLiteral("データ抽出"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    SetFixedDialogFrame(this);
     SetLightGreyBackground(this);
     setFont(PGothicFont(18, true));
     SetFormTwips(this, 1740, 2016, 6708, 4368);

@@ -33,8 +33,7 @@ frmDirSet::frmDirSet(const QString& dirSetPath, const QString& appDir, QWidget* 
 {
     setObjectName(QStringLiteral("frmDirSet"));
     setWindowTitle(QStringLiteral("ディレクトリセット"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    SetFixedDialogFrame(this);
     SetLightGreyBackground(this);
     setFont(PGothicFont(17));
     SetFormTwips(this, 3348, 2004, 5448, 2292);

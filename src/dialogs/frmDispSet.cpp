@@ -18,8 +18,7 @@ frmDispSet::frmDispSet(State& s, Platform& platform, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmDispSet"));
     setWindowTitle(QStringLiteral("表示設定"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    SetFixedDialogFrame(this);
     SetLightGreyBackground(this);
     setFont(PGothicFont(15));
     SetFormTwips(this, 1116, 1608, 5808, 1560);

@@ -41,8 +41,7 @@ frmFileSet::frmFileSet(State& s, Platform& platform, QWidget* mainWindow)
     setWindowTitle(QStringLiteral("ファイル設定"));
     // A dialog owned by the main window: fixed border, no minimise or
     // maximise button, no task bar entry of its own.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    SetFixedDialogFrame(this);
     setModal(false);
     SetLightGreyBackground(this);
     setFont(PGothicFont(15));

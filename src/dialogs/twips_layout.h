@@ -36,3 +36,10 @@ inline void SetFormTwips(QWidget* form, int left, int top, int width, int height
     form->setFixedSize(TwipsSize(width, height));
     form->move(TwipsPoint(left, top));
 }
+
+// A fixed dialog border: title and close button, no minimise or maximise.
+inline void SetFixedDialogFrame(QWidget* form)
+{
+    form->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                         | Qt::WindowCloseButtonHint);
+}
