@@ -1,47 +1,65 @@
-"""Members of the famous-mountain lists, by their names in the GSI list.
+"""The famous-mountain lists and the cases their names do not settle.
 
-Each entry is the GSI name, or "name@prefecture" where the name alone is
-ambiguous. Where a famous mountain is a massif, the entry is the summit the
-list's hikers climb or its highest peak.
+The membership comes from ../shared/data/famous-mountains/famous-mountains.json:
+list 1 is 日本百名山, list 2 the hundred that 日本二百名山 adds to it, list 3
+the hundred and one that 日本三百名山 adds to both. famous_match.py finds each
+member's GSI summit; the tables here hold the members it cannot find and
+the doubtful pairs, each decided by hand with the reason.
 """
+import json
+import os
 
-# 日本百名山: all 100, in the order of the book, north to south.
-HYAKUMEIZAN = [
-    "利尻山", "羅臼岳", "斜里岳", "雌阿寒岳", "大雪山<旭岳>", "トムラウシ山", "十勝岳",
-    "幌尻岳", "羊蹄山", "岩木山", "八甲田山<大岳>", "八幡平", "岩手山", "早池峰山",
-    "鳥海山<新山>", "月山", "朝日岳<大朝日岳>", "蔵王山<熊野岳>", "飯豊山", "西吾妻山",
-    "安達太良山", "磐梯山", "駒ヶ岳@福島県", "那須岳<茶臼岳>", "駒ヶ岳@新潟県@越後山脈",
-    "平ヶ岳", "巻機山", "燧ヶ岳<柴安嵓>", "至仏山", "谷川岳<オキノ耳>", "雨飾山", "苗場山",
-    "妙高山", "火打山", "高妻山", "男体山@栃木県", "白根山@群馬県@那須・日光", "皇海山",
-    "武尊山", "赤城山<黒檜山>", "本白根山", "四阿山", "浅間山",
-    "筑波山", "白馬岳", "五竜岳", "鹿島槍ヶ岳", "剱岳", "立山<大汝山>", "薬師岳@富山県",
-    "黒部五郎岳", "水晶岳", "鷲羽岳", "槍ヶ岳", "奥穂高岳", "常念岳", "笠ヶ岳@岐阜県", "焼岳",
-    "乗鞍岳<剣ヶ峰>", "御嶽山<剣ヶ峰>", "美ヶ原<王ヶ頭>", "霧ヶ峰<車山>", "蓼科山", "赤岳",
-    "両神山", "雲取山", "甲武信ヶ岳", "金峰山@山梨県", "瑞牆山", "大菩薩嶺", "丹沢山<蛭ヶ岳>",
-    "富士山<剣ヶ峯>", "天城山<万三郎岳>", "駒ヶ岳@長野県", "空木岳", "恵那山",
-    "駒ヶ岳@山梨県", "仙丈ヶ岳", "観音ヶ岳", "北岳", "間ノ岳", "塩見岳", "東岳", "赤石岳",
-    "聖岳<前聖岳>", "光岳", "白山<御前峰>", "荒島岳", "伊吹山", "大台ヶ原山<日出ヶ岳>",
-    "八経ヶ岳", "大山<剣ヶ峰>", "剣山@徳島県", "石鎚山<天狗岳>", "くじゅう連山<久住山>",
-    "祖母山", "阿蘇山<高岳>", "霧島山<韓国岳>", "開聞岳", "宮之浦岳",
-]
+SOURCE = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
+                      "shared", "data", "famous-mountains", "famous-mountains.json")
 
-# 日本二百名山 (the hundred added to the hundred famous mountains): only the
-# members known for certain; the others stay unmarked.
-NIHYAKUMEIZAN = [
-    "天塩岳", "石狩岳", "ニペソツ山", "カムイエクウチカウシ山", "ペテガリ岳", "芦別岳",
-    "夕張岳", "暑寒別岳", "樽前山", "駒ヶ岳<剣ヶ峯>", "白神岳", "姫神山", "駒ヶ岳<男女岳>",
-    "和賀岳", "焼石岳", "栗駒山", "森吉山", "神室山", "以東岳", "船形山", "御神楽岳",
-    "守門岳", "浅草岳", "女峰山", "仙ノ倉山", "鳥甲山", "岩菅山", "佐武流山", "白砂山",
-    "八海山<入道岳>", "中ノ岳@新潟県", "飯縄山", "針ノ木岳", "燕岳", "大天井岳", "霞沢岳",
-    "経ヶ岳@長野県", "南駒ヶ岳", "櫛形山", "笊ヶ岳", "三ッ峠山", "能郷白山", "御在所山@滋賀県",
-    "武奈ヶ岳", "氷ノ山", "那岐山", "三瓶山<男三瓶山>", "東赤石山", "英彦山",
-    "雲仙岳<普賢岳>", "市房山", "由布岳",
-]
+# (list code, member name): (GSI summit as "name", "name@first prefecture" or
+# "name@first prefecture@area", reason).
+EXPLICIT = {
+    (1, "阿寒岳"): ("雌阿寒岳", "the highest of the 阿寒 volcanoes, and the list's 1499 m"),
+    (1, "大峰山"): ("八経ヶ岳", "the highest peak of the 大峰 range, 1915 m as in the list"),
+    (1, "九重山"): ("くじゅう連山<中岳>", "the highest peak of the massif, 1791 m as in the list"),
+    (2, "北海道駒ヶ岳"): ("駒ヶ岳<剣ヶ峯>@北海道", "the only 駒ヶ岳 of Hokkaido in the list"),
+    (2, "秋田駒ヶ岳"): ("駒ヶ岳<男女岳>@秋田県@奥羽山脈北部",
+                    "the highest peak of 秋田駒ヶ岳; the other 駒ヶ岳 of 秋田県 is 藤里駒ヶ岳"),
+    (3, "日の出岩"): ("五葉山", "日の出岩 is the summit rock of 五葉山, 1351 m as in the list"),
+    (3, "青海黒姫山"): ("黒姫山@新潟県@飛騨山脈北部", "the 黒姫山 of 青海 (糸魚川), 1221 m"),
+    (3, "笠ヶ岳"): ("笠ヶ岳@長野県",
+                  "the 笠ヶ岳 of 志賀高原, 2076 m as in the list, which names 群馬県 and "
+                  "a position 30 km off"),
+    (3, "爺ヶ岳中峰"): ("爺ヶ岳", "the GSI summit of 爺ヶ岳 is its middle peak, 2670 m"),
+    (3, "大和葛城山"): ("葛城山@奈良県", "the 葛城山 on the 奈良・大阪 border, 959 m"),
+}
 
-# 日本三百名山 (the third hundred): only the members known for certain.
-SANBYAKUMEIZAN = [
-    "恵庭岳", "金北山", "奥大日岳", "蝶ヶ岳",
-]
+# (list code, member name): (GSI summit, reason) for pairs that the rules
+# settle but that were doubtful and checked by hand; the generator stops if
+# the rules ever settle them otherwise.
+CHECKED = {
+    (1, "吾妻山"): ("西吾妻山", "the highest peak of the 吾妻 range, 2035 m as in the list"),
+    (1, "安達太良山"): ("安達太良山", "the list's 1728 m is an old survey; the summit of "
+                                "that name is 1700 m, 鉄山 (1709 m) is another peak"),
+    (1, "朝日岳"): ("朝日岳<大朝日岳>", "the 朝日岳 of the 朝日山地, 1871 m; the 朝日岳 of "
+                                  "新潟県 and 富山県 is a member of list 3"),
+    (1, "谷川岳"): ("谷川岳<オキノ耳>", "the main summit, 1977 m as in the list; 茂倉岳 is 1 m higher"),
+    (1, "草津白根山"): ("白根山@群馬県@苗場山・白根山・浅間山",
+                    "the GSI notes give this summit the name 草津白根山 and the list its "
+                    "2160 m; 本白根山 (2171 m) is a summit of its own"),
+    (1, "丹沢山"): ("丹沢山", "the list's 1567 m is 丹沢山 itself, not the massif's highest "
+                           "peak 蛭ヶ岳 (1673 m)"),
+    (1, "鳳凰山"): ("観音ヶ岳", "the highest of 鳳凰三山, 2841 m"),
+    (1, "乗鞍岳"): ("乗鞍岳<剣ヶ峰>", "the 乗鞍岳 of 飛騨山脈南部; the one near 白馬 is 2469 m"),
+    (2, "桜島"): ("御岳@鹿児島県@九州南部（桜島）", "the summit of 桜島 (北岳), 1117 m"),
+    (3, "乳頭山"): ("烏帽子岳@岩手県", "the GSI gives 乳頭山 as the alias of this 烏帽子岳, 1478 m"),
+    (3, "神威岳"): ("神威岳", "the 神威岳 of the 日高 range, 1600 m as in the list; the "
+                           "list's position is 61 km off"),
+}
+
+# (list code, member name): why no GSI summit is marked.
+UNMATCHED = {
+    (3, "二岐山"): "not in the GSI list (no summit of that name or height in 福島県)",
+    (3, "諏訪山"): "not in the GSI list (no summit of that name or height in 群馬県)",
+    (3, "藤原岳"): "not in the GSI list (no summit of that name or height in 三重県 or 滋賀県)",
+    (3, "吾妻山"): "not in the GSI list (the 吾妻山 of 広島県 and 島根県 is missing)",
+}
 
 # Members missing from the GSI list, with their summit data from the
 # 1:25,000 topographic maps: name, reading, height, prefectures, lat, lon
@@ -50,3 +68,10 @@ ADDED = [
     ("五竜岳", "ごりゅうだけ", 2814, ["富山県", "長野県"], 36.658611, 137.752778,
      "飛騨山脈北部"),
 ]
+
+
+def load_lists(path=SOURCE):
+    """[(code, label, members)] as in the source file."""
+    with open(path, encoding="utf-8") as f:
+        lists = json.load(f)["lists"]
+    return [(entry["code"], entry["label"], entry["mountains"]) for entry in lists]

@@ -7,7 +7,10 @@ none), famous-mountain list code, triangulation code, the three map sheet
 names, latitude and longitude as D.MMSS, guide text. Prints the number of
 records and the members of each famous-mountain list.
 
-Usage: tools/make_yamdat.py [JapanMountain.json] [output.csv]
+The list codes come from the three famous-mountain lists (see
+famous_mountains.py and famous_match.py).
+
+Usage: tools/make_yamdat.py [JapanMountain.json] [output.csv] [famous-mountains.json]
 """
 import json
 import os
@@ -17,6 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cp932_text import write_csv  # noqa: E402
 from dms import dms_text  # noqa: E402
 import famous_mountains as famous  # noqa: E402
+from famous_match import find_summit, matches_key  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DEFAULT_SOURCE = os.path.join(os.path.dirname(REPO), "shared", "data", "gsi-mountains",
@@ -24,29 +28,41 @@ DEFAULT_SOURCE = os.path.join(os.path.dirname(REPO), "shared", "data", "gsi-moun
 NUMERIC = {4, 8, 9, 13, 14}
 
 
-def matches(key, mountain):
-    """key is "name", "name@first prefecture" or "name@first prefecture@area"."""
-    name, *rest = key.split("@")
-    if mountain["name"] != name:
-        return False
-    if rest and mountain["prefectures"][0] != rest[0]:
-        return False
-    return len(rest) < 2 or mountain["area"] == rest[1]
-
-
-def list_codes(mountains):
-    """Famous-mountain list code per index; every key must name one summit."""
+def list_codes(mountains, lists):
+    """Famous-mountain list code per summit index, and the members left
+    unmarked. The source's lists do not overlap (each holds only the members
+    the lower lists lack), so one code per summit is enough and a summit
+    named by two members is an error."""
     codes = {}
-    for code, keys in ((1, famous.HYAKUMEIZAN), (2, famous.NIHYAKUMEIZAN),
-                       (3, famous.SANBYAKUMEIZAN)):
-        for key in keys:
-            hits = [i for i, m in enumerate(mountains) if matches(key, m)]
-            if len(hits) != 1:
-                raise SystemExit(f"famous mountain {key!r} matches {len(hits)} summits")
-            if hits[0] in codes:
-                raise SystemExit(f"famous mountain {key!r} is on two lists")
-            codes[hits[0]] = code
-    return codes
+    unmatched = []
+    for code, _, members in lists:
+        for member in members:
+            case = (code, member["name"])
+            if case in famous.UNMATCHED:
+                if find_summit(member, mountains) is not None:
+                    raise SystemExit(f"famous mountain {case} is listed as unmatched but matches")
+                unmatched.append((code, member["name"], famous.UNMATCHED[case]))
+                continue
+            if case in famous.EXPLICIT:
+                key = famous.EXPLICIT[case][0]
+                hits = [i for i, m in enumerate(mountains) if matches_key(key, m)]
+                if len(hits) != 1:
+                    raise SystemExit(f"famous mountain {key!r} matches {len(hits)} summits")
+                index = hits[0]
+            else:
+                index = find_summit(member, mountains)
+                if index is None:
+                    raise SystemExit(f"famous mountain {case} matches no summit: "
+                                     "decide it in famous_mountains.py")
+                checked = famous.CHECKED.get(case)
+                if checked and not matches_key(checked[0], mountains[index]):
+                    raise SystemExit(f"famous mountain {case} now matches "
+                                     f"{mountains[index]['name']}, not {checked[0]!r}")
+            if index in codes:
+                raise SystemExit(f"famous mountain {case} names {mountains[index]['name']}, "
+                                 f"already on list {codes[index]}")
+            codes[index] = code
+    return codes, unmatched
 
 
 def guide(m):
@@ -86,14 +102,17 @@ def main():
     with open(source, encoding="utf-8") as f:
         mountains = json.load(f)["data"]
     mountains = mountains + list(added_mountains())
-    codes = list_codes(mountains)
+    lists = famous.load_lists(sys.argv[3] if len(sys.argv) > 3 else famous.SOURCE)
+    codes, unmatched = list_codes(mountains, lists)
     rows = [record(m, codes.get(i, 0)) for i, m in enumerate(mountains)]
     write_csv(output, rows, NUMERIC)
     outside = [m["name"] for m in mountains
                if not (126 <= m["lng"] <= 149 and 26 <= m["lat"] <= 46)]
     print(f"records {len(rows)}")
-    for code, label in ((1, "日本百名山"), (2, "日本二百名山"), (3, "日本三百名山")):
-        print(f"{label} {sum(1 for c in codes.values() if c == code)}")
+    for (code, _, members), label in zip(lists, ("日本百名山", "日本二百名山", "日本三百名山")):
+        print(f"{label} {sum(1 for c in codes.values() if c == code)} of {len(members)}")
+    for code, name, reason in unmatched:
+        print(f"unmarked (list {code}) {name}: {reason}")
     print(f"outside the map {len(outside)}: {' '.join(outside)}")
 
 

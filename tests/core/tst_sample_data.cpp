@@ -1,6 +1,8 @@
 // The sample data shipped in data/: the two CSV files read cleanly with the
-// counts the generators in tools/ report, every summit and town on a sheet
-// lies on land, and the nine sheets meet without a seam.
+// counts the generators in tools/ report, the famous-mountain lists are
+// nearly complete, every summit and town on a sheet lies on land, and the
+// nine sheets meet without a seam.
+#include "core/extraction.h"
 #include "core/mountain_reader.h"
 #include "core/state.h"
 #include "core/town_reader.h"
@@ -24,8 +26,8 @@ const QString kDataDir = QStringLiteral(KUMORO_SOURCE_DIR "/data/");
 // What tools/make_yamdat.py and tools/make_towns.py print.
 constexpr int kMountains = 1060;
 constexpr int kHyakumeizan = 100;
-constexpr int kNihyakumeizan = 52;
-constexpr int kSanbyakumeizan = 4;
+constexpr int kNihyakumeizan = 100;
+constexpr int kSanbyakumeizan = 97;
 constexpr int kTowns = 500;
 constexpr std::array<int, 3> kTownsPerLevel = {47, 69, 384};
 
@@ -90,6 +92,10 @@ class TestSampleData : public QObject {
 private slots:
     void initTestCase();
     void mountainsReadWithoutMessage();
+    void famousListsNearlyComplete_data();
+    void famousListsNearlyComplete();
+    void famousListCodeOfSummit_data();
+    void famousListCodeOfSummit();
     void townsReadWithoutMessage();
     void sheetsHaveTheirSizesAndOnePalette();
     void recordsLieOnLand();
@@ -145,6 +151,71 @@ void TestSampleData::mountainsReadWithoutMessage()
     QCOMPARE(first.Sanmei, QStringLiteral("知床岳"));
     QCOMPARE(first.Lat, 44 * 3600 + 14 * 60 + 9);
     QCOMPARE(first.Lon, (145 * 3600 + 16 * 60 + 26) * 19);
+}
+
+// Each list holds only the members the lists above it lack, and the
+// extraction takes a list with those above it: 200名山 gives the first two
+// lists together. The floors are what a user of the sample may count on;
+// the exact figures are checked above.
+void TestSampleData::famousListsNearlyComplete_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("members");
+    QTest::addColumn<int>("atLeast");
+    QTest::addColumn<int>("extracted");
+    QTest::newRow("100名山") << 1 << 100 << 100 << kHyakumeizan;
+    QTest::newRow("200名山") << 2 << 100 << 95 << kHyakumeizan + kNihyakumeizan;
+    QTest::newRow("300名山") << 3 << 101 << 85 << kHyakumeizan + kNihyakumeizan + kSanbyakumeizan;
+}
+
+void TestSampleData::famousListsNearlyComplete()
+{
+    QFETCH(int, level);
+    QFETCH(int, members);
+    QFETCH(int, atLeast);
+    QFETCH(int, extracted);
+
+    const int marked = static_cast<int>(std::count_if(
+        mountains_.MtData.begin(), mountains_.MtData.begin() + mountains_.MtCount,
+        [level](const MtRecord& m) { return m.Meizan == level; }));
+    QVERIFY2(marked >= atLeast && marked <= members,
+             qPrintable(QStringLiteral("%1 of %2 marked").arg(marked).arg(members)));
+
+    State s = mountains_;
+    s.ExMeizan = -1;
+    s.MeizanLevel = int16_t(level);
+    ExtractData(s);
+    QCOMPARE(s.ExtCount, extracted);
+}
+
+// Members whose names differ from the summit's in the usual ways.
+void TestSampleData::famousListCodeOfSummit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("code");
+    QTest::newRow("massif to its peak") << "大雪山<旭岳>" << 2291 << 1;
+    QTest::newRow("popular name in the notes") << "駒ヶ岳" << 2133 << 1;   // 会津駒ヶ岳
+    QTest::newRow("ツ for ッ") << "三ッ峠山" << 1785 << 2;
+    QTest::newRow("岳 for 山") << "御在所山" << 1212 << 2;
+    QTest::newRow("old form of a kanji") << "杁差岳" << 1636 << 2;   // 朳差岳
+    QTest::newRow("island named after its volcano") << "御岳" << 1117 << 2;   // 桜島
+    QTest::newRow("decided by hand") << "五葉山" << 1351 << 3;   // 日の出岩
+    QTest::newRow("namesake of a member") << "朝日岳" << 2579 << 0;
+}
+
+void TestSampleData::famousListCodeOfSummit()
+{
+    QFETCH(QString, name);
+    QFETCH(int, height);
+    QFETCH(int, code);
+
+    const auto end = mountains_.MtData.begin() + mountains_.MtCount;
+    const auto it = std::find_if(mountains_.MtData.begin(), end, [&](const MtRecord& m) {
+        return m.Sanmei == name && int(m.Hyoko) == height;
+    });
+    QVERIFY(it != end);
+    QCOMPARE(int(it->Meizan), code);
 }
 
 void TestSampleData::townsReadWithoutMessage()
