@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTreeWidget>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -16,6 +17,7 @@ enum Column { Name, Reading, Elevation, Prefecture, Note, ColumnCount };
 constexpr int kIndexRole = Qt::UserRole;
 constexpr int kListWidth = 420;
 constexpr int kVisibleRows = 10;
+constexpr int kMaxNameWidth = 140;
 
 const QString& outsideExtraction()
 {
@@ -40,6 +42,8 @@ MountainSearchBox::MountainSearchBox(const State& s, QWidget* parent) : QLineEdi
     list_->setHeaderLabels({QStringLiteral("山名"), QStringLiteral("よみ"), QStringLiteral("標高"),
                             QStringLiteral("都道府県"), QString()});
     list_->setRootIsDecorated(false);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setTextElideMode(Qt::ElideRight);
     list_->setUniformRowHeights(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->header()->setStretchLastSection(true);
@@ -104,8 +108,11 @@ void MountainSearchBox::refresh(const QString& text)
 
 void MountainSearchBox::showList()
 {
+    // Each column as wide as its texts, the name and reading within bounds.
     for (int c = 0; c < Note; ++c)
         list_->resizeColumnToContents(c);
+    list_->setColumnWidth(Name, std::min(list_->columnWidth(Name), kMaxNameWidth));
+    list_->setColumnWidth(Reading, std::min(list_->columnWidth(Reading), kMaxNameWidth));
     const int rowHeight = list_->sizeHintForRow(0) > 0 ? list_->sizeHintForRow(0) : fontMetrics().height() + 4;
     const int rows = std::min(list_->topLevelItemCount(), kVisibleRows);
     const int height = list_->header()->sizeHint().height() + rows * rowHeight + 2 * list_->frameWidth();
