@@ -85,6 +85,26 @@ void MountainSearchBox::refresh(const QString& text)
         hideList();
         return;
     }
+    fill(hits);
+    showList();
+}
+
+void MountainSearchBox::focusInEvent(QFocusEvent* e)
+{
+    // The extraction may have changed meanwhile: mark the rows again, the
+    // current row and the choice kept.
+    const int current = list_->currentItem() ? list_->indexOfTopLevelItem(list_->currentItem()) : -1;
+    const QList<SearchHit> hits = index_.find(text(), kMaxRows);
+    list_->clear();
+    if (!hits.isEmpty()) {
+        fill(hits);
+        list_->setCurrentItem(list_->topLevelItem(std::clamp(current, 0, list_->topLevelItemCount() - 1)));
+    }
+    QLineEdit::focusInEvent(e);
+}
+
+void MountainSearchBox::fill(const QList<SearchHit>& hits)
+{
     std::vector<bool> extracted(s_.MtData.size(), false);
     for (int i = 0; i < s_.ExtCount && i < int(s_.ExtIndex.size()); ++i)
         if (s_.ExtIndex[i] >= 0 && s_.ExtIndex[i] < int(extracted.size()))
@@ -103,7 +123,6 @@ void MountainSearchBox::refresh(const QString& text)
     }
     list_->addTopLevelItems(items);
     list_->setCurrentItem(items.first());
-    showList();
 }
 
 void MountainSearchBox::showList()

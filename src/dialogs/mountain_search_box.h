@@ -34,10 +34,12 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
     void refresh(const QString& text);
+    void fill(const QList<SearchHit>& hits);
     void showList();
     void hideList();
     void choose(QTreeWidgetItem* item);

@@ -515,6 +515,17 @@ void TestMainMoves::hiddenByExtractionIsListedGreyed()
     QCOMPARE(list->topLevelItem(0)->text(4), QStringLiteral("抽出条件外"));
     QVERIFY(list->topLevelItem(0)->foreground(0) != list->palette().brush(QPalette::Active, QPalette::Text));
 
+    // Marked again when the box gets the focus back after an extraction.
+    s.ExtCount = 3;
+    for (int i = 0; i < 3; ++i)
+        s.ExtIndex[i] = int16_t(i);
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(w.txtFind, &focusIn);
+    QCOMPARE(list->topLevelItem(0)->text(4), QString());
+    s.ExtCount = 1;
+    QApplication::sendEvent(w.txtFind, &focusIn);
+    QCOMPARE(list->topLevelItem(0)->text(4), QStringLiteral("抽出条件外"));
+
     // Chosen by a click: centred all the same, with no marker to pick.
     emit list->itemClicked(list->topLevelItem(0), 0);
     const QPoint m = MountainPixel(s, *w.view, 2);
