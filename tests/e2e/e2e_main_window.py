@@ -16,6 +16,7 @@ it does not within the time limit. After Exit it checks every key of
 Kumoro.ini.
 
 Exit status 0 on success, 1 on failure, 77 when Xvfb is not installed.
+Needs Xvfb, xdotool, xmodmap, ImageMagick's import, xwininfo and PIL.
 """
 import configparser
 import io
@@ -112,6 +113,23 @@ class Session:
                 if line.startswith(key):
                     v[name] = int(line.split(":")[1])
         return v["x"], v["y"], v["w"], v["h"]
+
+    def map_keys(self, text):
+        """Gives each character of text a key of its own before the program
+        starts. xdotool would otherwise remap one spare key per character
+        while typing, and a character can be lost when the program reads
+        the changed keyboard map late."""
+        free = []
+        for line in self.x("xmodmap", "-pke").splitlines():
+            parts = line.split("=")
+            if len(parts) == 2 and not parts[1].strip():
+                free.append(int(parts[0].split()[1]))
+        chars = sorted(set(text))
+        if len(free) < len(chars):
+            raise Failure("no free key codes for %r" % text)
+        for code, ch in zip(reversed(free), chars):
+            keysym = "U%04X" % ord(ch)
+            self.x("xmodmap", "-e", "keycode %d = %s %s" % (code, keysym, keysym))
 
     def save_windows(self):
         """The window tree and the pointer, for the artefacts of a failure."""
@@ -316,6 +334,7 @@ def scenario(s, exe, work):
 
     # --- Start -----------------------------------------------------------
     s.start_xvfb()
+    s.map_keys("やりがたけ")
     s.start_app(exe, config)
     main = s.wait_window("^Kumoro$", "start-up")
     v = ViewChecker(s)
@@ -574,7 +593,7 @@ def main():
     if shutil.which("Xvfb") is None:
         print("SKIPPED: Xvfb is not installed (scripts/install-deps test installs it)")
         return SKIP
-    for tool in ("xdotool", "import", "xwininfo"):
+    for tool in ("xdotool", "xmodmap", "import", "xwininfo"):
         if shutil.which(tool) is None:
             print("FAILED: %s is missing (scripts/install-deps test installs it)" % tool)
             return 1
