@@ -62,6 +62,7 @@ frmMain::frmMain(State& s, Platform& platform) : s_(s), platform_(platform)
     BuildControls();
     BuildMenus();
     ConnectHandlers();
+    BuildFind();
 }
 
 frmMain::~frmMain() = default;

@@ -15,6 +15,9 @@ class QMenu;
 class QToolButton;
 class frmFileSet;
 class frmMtDat;
+class MapInputController;
+class MarkRing;
+class MountainSearchBox;
 struct State;
 
 class frmMain : public QMainWindow {
@@ -54,6 +57,13 @@ public:
     void ToggleYama(int16_t Value);
     void lblMt_MouseMove();
 
+    // Moving the map by wheel, drag and keys; finding a mountain by name
+    // (frmMain_find.cpp).
+    void mnuFind_Click();
+    void FoundMountain_Choose(int mtIndex);
+    void FoundMountain_Detail(int mtIndex);
+    void DatabaseChanged();
+
     // The window's own variables (flags: -1 true, 0 false).
     int16_t ExMode = 0;
     int16_t YamaOn = -1;
@@ -67,6 +77,9 @@ public:
     QToolButton* cmdDatExt = nullptr;
     QToolButton* cmdCopy = nullptr;
     QCheckBox* chkYama = nullptr;
+    MountainSearchBox* txtFind = nullptr;
+    MapInputController* mapInput = nullptr;
+    MarkRing* findRing = nullptr;
     QMenu* mnuFile = nullptr;
     QAction* mnuFile_Read = nullptr;
     QAction* mnuExit = nullptr;
@@ -74,6 +87,7 @@ public:
     QAction* mnuBig = nullptr;
     QAction* mnuSmall = nullptr;
     QAction* mnuDispExtract = nullptr;
+    QAction* mnuFind = nullptr;
     QMenu* mnuOption = nullptr;
     QAction* mnuMapFile = nullptr;
     QAction* mnuSetDisp = nullptr;
@@ -100,6 +114,7 @@ private:
     void BuildControls();
     void BuildMenus();
     void ConnectHandlers();
+    void BuildFind();
 
     void DispMapView();                // DispMap with the view rectangle
     void ForgetWaku();                 // erase a drawn frame before a redraw

@@ -26,6 +26,7 @@ void frmMain::mnuFile_Read_Click()
         return;
     s_.MtDataFile = path;
     ReadMtData(s_, platform_);
+    DatabaseChanged();
     // The redraw follows whether the reading succeeded or not.
     ForgetWaku();
     DispMapView();

@@ -63,6 +63,7 @@ void frmMain::Form_Load()
     platform_.setBusy(false);
     if (s_.InitReadData == kTrue)
         ReadMtData(s_, platform_);
+    DatabaseChanged();
 
     // 12, 13. Show again and draw the first complete view.
     show();

@@ -200,6 +200,12 @@ void frmMtDat::Form_Activate()
     ShowMtDat();
 }
 
+void frmMtDat::PinRecord(int mtIndex)
+{
+    pinnedIndex_ = mtIndex;
+    pinnedPlot_ = s_.CurPlot;
+}
+
 void frmMtDat::ClearPanels()
 {
     for (TextPanel* panel : {pnlYomi1, pnlSanmei1, pnlYomi2, pnlSanmei2, pnlHyoko, pnlSankaku, pnlMeizan,
@@ -210,7 +216,11 @@ void frmMtDat::ClearPanels()
 
 void frmMtDat::ShowMtDat()
 {
-    const int index = (s_.CurPlot >= 0 && s_.CurPlot < s_.PlotCount) ? s_.PlotList[s_.CurPlot].Index : -1;
+    int index = (s_.CurPlot >= 0 && s_.CurPlot < s_.PlotCount) ? s_.PlotList[s_.CurPlot].Index : -1;
+    if (pinnedIndex_ >= 0 && s_.CurPlot == pinnedPlot_)
+        index = pinnedIndex_;
+    else
+        pinnedIndex_ = -1;
     if (index >= 0 && index < int(s_.MtData.size())) {
         const MtRecord& r = s_.MtData[index];
 

@@ -19,6 +19,9 @@ public:
     // Fills the panels from MtData(PlotList(CurPlot).Index) when CurPlot is
     // a plotted point; always sets the default pointer.
     void ShowMtDat();
+    // Shows MtData(mtIndex) instead, for as long as CurPlot keeps its
+    // present value (a mountain found by name need not be plotted).
+    void PinRecord(int mtIndex);
     // Each activation refills the window.
     void Form_Activate();
     // The main window's Exit: all four MtDat_ values from the current frame.
@@ -60,6 +63,8 @@ private:
     Platform& platform_;
     QWidget* mainWindow_;
     bool loaded_ = false;
+    int pinnedIndex_ = -1;
+    int pinnedPlot_ = -1;
 };
 
 // The texts of the triangulation class and the famous-mountain list; any

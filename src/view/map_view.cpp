@@ -30,7 +30,8 @@ PicMap::PicMap(MapCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(ca
 void PicMap::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(QColor(0, 0, 0));
+    // The border shows the keyboard focus.
+    painter.setPen(hasFocus() ? palette().color(QPalette::Highlight) : QColor(0, 0, 0));
     painter.drawRect(0, 0, width() - 1, height() - 1);
     painter.drawImage(Border, Border, canvas_.image());
 }
@@ -78,12 +79,12 @@ MapView::MapView(QWidget* parent) : QWidget(parent)
     vsbPic = new QScrollBar(Qt::Vertical, this);
     vsbPic->setGeometry(MapCanvas::OuterWidth, 0, VsbWidth, MapCanvas::OuterHeight);
     vsbPic->setMinimum(0);
-    vsbPic->setTracking(false);  // the value changes when a thumb drag ends
+    vsbPic->setTracking(true);  // a dragged thumb moves the map as it goes
 
     hsbPic = new QScrollBar(Qt::Horizontal, this);
     hsbPic->setGeometry(0, MapCanvas::OuterHeight, MapCanvas::OuterWidth, HsbHeight);
     hsbPic->setMinimum(0);
-    hsbPic->setTracking(false);
+    hsbPic->setTracking(true);
 
     canvas.onRefresh = [this] { picMap->update(); };
 }

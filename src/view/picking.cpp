@@ -56,7 +56,12 @@ void ShowMtName(const State& s, MapView& view, int16_t p, float x, float y)
         label->hide();
         return;
     }
-    const QString name = s.MtData[s.PlotList[p].Index].Sanmei;
+    ShowNameLabel(s, view, s.MtData[s.PlotList[p].Index].Sanmei, x, y);
+}
+
+void ShowNameLabel(const State& s, MapView& view, const QString& name, float x, float y)
+{
+    HoverLabel* label = view.lblMt;
     label->setText(name);
     const int width = view.canvas.textWidth(name) + kLabelPadding;
     // The vertical scroll bar covers the view's right edge while it shows.

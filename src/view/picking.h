@@ -2,6 +2,7 @@
 // Mountain picking: the plotted mountain nearest the mouse, and its name in
 // the yellow label next to the cursor.
 #include <QPoint>
+#include <QString>
 #include <cstdint>
 
 class MapView;
@@ -20,3 +21,6 @@ QPoint MtNameLabelPos(float x, float y, int width, int rightLimit);
 // Shows the name of PlotList entry p next to (x, y), or hides the label
 // when p is negative.
 void ShowMtName(const State& s, MapView& view, int16_t p, float x, float y);
+
+// Shows a name in the label as if the mouse were at (x, y).
+void ShowNameLabel(const State& s, MapView& view, const QString& name, float x, float y);

@@ -101,7 +101,7 @@ void TestMainLifecycle::layoutAndCaptions()
             menus << (item->isSeparator() ? QStringLiteral("-") : QStringLiteral("  ") + item->text());
     }
     QCOMPARE(menus, QStringList({"ﾌｧｲﾙ(&F)", "  ﾃﾞｰﾀ読み込み(&D)...", "-", "  終了(&X)",
-                                 "表示(&V)", "  地図拡大(&B)", "  地図縮小(&S)", "-", "  抽出(&E)",
+                                 "表示(&V)", "  地図拡大(&B)", "  地図縮小(&S)", "-", "  抽出(&E)", "-", "  山を検索(&F)",
                                  "設定(&O)", "  ﾌｧｲﾙ(&M)...", "  表示(&D)...",
                                  "ﾍﾙﾌﾟ(&H)", "  目次(&C)", "  キーワードによる検索(&S)", "-", "  バージョン情報(&A)"}));
 }

@@ -8,13 +8,15 @@ encode sheet, column and row; CP932 town and mountain files) and a Kumoro.ini
 in a fresh XDG_CONFIG_HOME, starts the program and drives it with xdotool as
 a user would: scroll bar arrows, tool buttons, the zoom frame under the
 mouse, hovering and clicking a marker, the check box, the extraction dialog,
-menus by their access keys, and Exit. After every step it polls screenshots
+menus by their access keys, finding a mountain by its reading, a wheel
+notch, a drag, and Exit. After every step it polls screenshots
 (ImageMagick import) until the view shows, pixel for pixel, what the
 placement rules give (kumoro_model), and fails with a saved screenshot when
 it does not within the time limit. After Exit it checks every key of
 Kumoro.ini.
 
 Exit status 0 on success, 1 on failure, 77 when Xvfb is not installed.
+Needs Xvfb, xdotool, xmodmap, ImageMagick's import, xwininfo and PIL.
 """
 import configparser
 import io
@@ -111,6 +113,23 @@ class Session:
                 if line.startswith(key):
                     v[name] = int(line.split(":")[1])
         return v["x"], v["y"], v["w"], v["h"]
+
+    def map_keys(self, text):
+        """Gives each character of text a key of its own before the program
+        starts. xdotool would otherwise remap one spare key per character
+        while typing, and a character can be lost when the program reads
+        the changed keyboard map late."""
+        free = []
+        for line in self.x("xmodmap", "-pke").splitlines():
+            parts = line.split("=")
+            if len(parts) == 2 and not parts[1].strip():
+                free.append(int(parts[0].split()[1]))
+        chars = sorted(set(text))
+        if len(free) < len(chars):
+            raise Failure("no free key codes for %r" % text)
+        for code, ch in zip(reversed(free), chars):
+            keysym = "U%04X" % ord(ch)
+            self.x("xmodmap", "-e", "keycode %d = %s %s" % (code, keysym, keysym))
 
     def save_windows(self):
         """The window tree and the pointer, for the artefacts of a failure."""
@@ -271,6 +290,10 @@ def scenario(s, exe, work):
             ("三ツ山", "みつやま", 900, 2, 0.78, 0.20)):
         lat, lon = km.world_at(r4, fx, fy)
         mountains.append(dict(name=name, yomi=yomi, hyoko=hyoko, meizan=meizan, lat=lat, lon=lon))
+    # Found by its reading: outside every view until then, a famous one so
+    # that the extraction keeps it.
+    lat, lon = km.world_at(r1, 0.85, 0.15)
+    mountains.append(dict(name="槍ヶ岳", yomi="やりがたけ", hyoko=3180, meizan=1, lat=lat, lon=lon))
     towns = [("甲町",) + km.world_at(r1, 0.75, 0.25) + (1,),    # shown at every magnification
              ("乙村",) + km.world_at(r4, 0.80, 0.83) + (2,),    # from magnification 4
              ("丙市",) + km.world_at(r16, 0.25, 0.75) + (3,)]   # only at 16
@@ -311,6 +334,7 @@ def scenario(s, exe, work):
 
     # --- Start -----------------------------------------------------------
     s.start_xvfb()
+    s.map_keys("やりがたけ")
     s.start_app(exe, config)
     main = s.wait_window("^Kumoro$", "start-up")
     v = ViewChecker(s)
@@ -461,6 +485,65 @@ def scenario(s, exe, work):
     expected, _ = view(r4b, 4, shown=[0])
     v.wait_view(expected, "zoomed out to 4")
 
+    # --- Find 槍ヶ岳 by its reading: Ctrl+F, type, Enter -------------------
+    famous = [0, 3]
+    yari = mountains[3]
+    s.xdo("windowfocus", "--sync", main)
+    s.xdo("key", "ctrl+f")
+    time.sleep(0.3)
+    s.xdo("type", "--delay", "80", "やりがたけ")
+    time.sleep(0.3)
+    s.xdo("key", "Return")
+    h, vv = km.centre_values(4, yari["lat"], yari["lon"])
+    rc = km.vscroll(km.hscroll(r4b, h, 4), vv, 4)
+    expected, plots = view(rc, 4, shown=famous)
+    mx, my = km.world_to_pixel(rc, 4, yari["lat"], yari["lon"])
+    if abs(mx - 199) > 2 or abs(my - 199) > 4 or (3, mx, my) not in plots:
+        raise Failure("model: 槍ヶ岳's marker at %d,%d after centring, plotted %s" % (mx, my, plots))
+    # Its name label and the ring lie over the view around the marker.
+    masked = km.copy_image(expected)
+    for y in range(max(0, my - 40), min(399, my + 24)):
+        for x in range(max(0, mx - 70), min(399, mx + 80)):
+            masked[y][x] = None
+    shot = v.wait_view(masked, "centred on 槍ヶ岳 after the search")
+    box = yellow_box(shot, v.origin)
+    if box is None or not (box[1] < my < box[3] + 40 and box[0] < mx + 5 < box[2]):
+        raise Failure("search: no name label at the marker %d,%d (label %s, %s)"
+                      % (mx, my, box, s.save_shot(shot, "search-label")))
+    print("槍ヶ岳 found by typing やりがたけ: marker at %d,%d of the view" % (mx, my))
+
+    # --- One wheel notch towards the user: one arrow click down ------------
+    def quiet_spot(plots):
+        # A place of the view with no marker in reach, so hovering there
+        # hides the name label.
+        for at in ((30, 370), (370, 370), (30, 30), (370, 30), (200, 300)):
+            if all(abs(at[0] - x) > 25 or abs(at[1] - y) > 25 for _, x, y in plots):
+                return at
+        raise Failure("fixture: no place of the view lies away from the markers")
+    s.xdo("mousemove", *v.screen(*quiet_spot(plots)))
+    s.xdo("click", 5)
+    rw = km.vscroll(rc, vv + 1, 4)
+    expected, plots = view(rw, 4, shown=famous)
+    v.wait_view(expected, "one wheel notch down")
+
+    # --- One drag: the map follows the pointer -----------------------------
+    grab = quiet_spot(plots)
+    by = (-60, -40) if grab[0] > 200 else (60, -40)
+    if grab[1] < 200:
+        by = (by[0], 40)
+    s.xdo("mousemove", *v.screen(*grab))
+    s.xdo("mousedown", 1)
+    for k in (1, 2, 3, 4):
+        s.xdo("mousemove", *v.screen(grab[0] + by[0] * k // 4, grab[1] + by[1] * k // 4))
+        time.sleep(0.05)
+    s.xdo("mouseup", 1)
+    hd, vd = km.drag_values(h, vv + 1, by[0], by[1], 4)
+    rd = km.vscroll(km.hscroll(rw, hd, 4), vd, 4)
+    expected, _ = view(rd, 4, shown=famous)
+    v.wait_view(expected, "after a drag by %d,%d" % by)
+    print("a wheel notch and a drag moved the view as the scroll bars do")
+    final = rd
+
     # --- Exit by the File menu -------------------------------------------
     mx_, my_, mw, mh = s.geometry(main)
     tx_, ty_, tw, th = s.geometry(detail)
@@ -485,7 +568,7 @@ def scenario(s, exe, work):
                    "Kumoro_Width": mw * 12, "MtDat_Top": 40 * 12, "MtDat_Left": 640 * 12,
                    "MtDat_Height": th * 12, "MtDat_Width": tw * 12},
         "Disp": {"Disp": 1, "Shukushaku1": 0, "Shukushaku4": -1, "Shukushaku16": -1, "Ex_Level": 4,
-                 "DispX0": r4b.x0, "DispY0": r4b.y0, "DispX1": r4b.x1, "DispY1": r4b.y1},
+                 "DispX0": final.x0, "DispY0": final.y0, "DispX1": final.x1, "DispY1": final.y1},
     }
     if (mx_, my_, mw, mh) != (30, 20, 558, 474):
         raise Failure("main window at %s, expected the stored 30,20 558x474" % ((mx_, my_, mw, mh),))
@@ -510,7 +593,7 @@ def main():
     if shutil.which("Xvfb") is None:
         print("SKIPPED: Xvfb is not installed (scripts/install-deps test installs it)")
         return SKIP
-    for tool in ("xdotool", "import", "xwininfo"):
+    for tool in ("xdotool", "xmodmap", "import", "xwininfo"):
         if shutil.which(tool) is None:
             print("FAILED: %s is missing (scripts/install-deps test installs it)" % tool)
             return 1

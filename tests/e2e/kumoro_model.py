@@ -121,6 +121,31 @@ def vscroll(r, value, level):
     return Rect(r.x0, y0, r.x1, rnd(y0 - H * V / level))
 
 
+def scroll_max(level):
+    """The largest values of hsbPic and vsbPic (SetScroll)."""
+    hmax = rnd((WORLD_X1 - WORLD_X0 - 401 * U / level) / 60)
+    vmax = rnd((WORLD_Y0 - WORLD_Y1 - 401 * V / level) / 60)
+    return hmax, vmax
+
+
+def centre_values(level, lat, lon):
+    """The scroll values that put a mountain's marker nearest the centre
+    pixel 199: a whole sheet pixel horizontally, a scroll unit vertically,
+    bounded by the scroll bars."""
+    c = 199 - offset(level)
+    x0 = lon - c * U / level
+    y0 = lat + c * V / level
+    h = rnd(rnd((x0 - WORLD_X0) / U) * (U / 60))
+    v = rnd((WORLD_Y0 - y0) / 60)
+    hmax, vmax = scroll_max(level)
+    return min(max(h, 0), hmax), min(max(v, 0), vmax)
+
+
+def drag_values(h0, v0, dx, dy, level):
+    """The scroll values a drag by (dx, dy) view pixels asks for."""
+    return rnd(h0 - dx * U / level / 60), rnd(v0 - dy * V / level / 60)
+
+
 # --- Drawing ----------------------------------------------------------------
 
 def world_to_pixel(r, level, lat, lon):

@@ -19,8 +19,9 @@ private slots:
         QCOMPARE(view.canvas.exWaku().size(), QSize(101, 101));
         QCOMPARE(view.vsbPic->geometry(), QRect(401, 0, 20, 401));
         QCOMPARE(view.hsbPic->geometry(), QRect(0, 401, 401, 22));
-        QVERIFY(!view.vsbPic->hasTracking());
-        QVERIFY(!view.hsbPic->hasTracking());
+        // A dragged thumb moves the map as it goes.
+        QVERIFY(view.vsbPic->hasTracking());
+        QVERIFY(view.hsbPic->hasTracking());
         QCOMPARE(view.lblMt->parentWidget(), view.picMap);
         QCOMPARE(view.lblMessage->parentWidget(), view.picMap);
         QCOMPARE(view.lblMt->height(), 22);

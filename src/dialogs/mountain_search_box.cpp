@@ -1,0 +1,229 @@
+#include "dialogs/mountain_search_box.h"
+
+#include "core/state.h"
+#include "core/units.h"
+
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTreeWidget>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+enum Column { Name, Reading, Elevation, Prefecture, Note, ColumnCount };
+constexpr int kIndexRole = Qt::UserRole;
+constexpr int kListWidth = 420;
+constexpr int kVisibleRows = 10;
+constexpr int kMaxNameWidth = 140;
+
+const QString& outsideExtraction()
+{
+    static const QString text = QStringLiteral("抽出条件外");
+    return text;
+}
+
+}  // namespace
+
+MountainSearchBox::MountainSearchBox(const State& s, QWidget* parent) : QLineEdit(parent), s_(s)
+{
+    setPlaceholderText(QStringLiteral("山を検索"));
+    setAccessibleName(QStringLiteral("山を検索"));
+    setClearButtonEnabled(true);
+
+    // A window of its own that is never activated, so the typing stays here.
+    list_ = new QTreeWidget(this);
+    list_->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    list_->setAttribute(Qt::WA_ShowWithoutActivating);
+    list_->setFocusPolicy(Qt::NoFocus);
+    list_->setColumnCount(ColumnCount);
+    list_->setHeaderLabels({QStringLiteral("山名"), QStringLiteral("よみ"), QStringLiteral("標高"),
+                            QStringLiteral("都道府県"), QString()});
+    list_->setRootIsDecorated(false);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setTextElideMode(Qt::ElideRight);
+    list_->setUniformRowHeights(true);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->header()->setStretchLastSection(true);
+    connect(list_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { choose(item); });
+    connect(list_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        choose(item);
+        hideList();
+        emit detailRequested(item->data(Name, kIndexRole).toInt());
+    });
+    connect(this, &QLineEdit::textEdited, this, &MountainSearchBox::refresh);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t.isEmpty())
+            refresh(t);
+    });
+    databaseChanged();
+}
+
+MountainSearchBox::~MountainSearchBox() = default;
+
+void MountainSearchBox::databaseChanged()
+{
+    index_.rebuild(s_);
+    chosen_ = -1;
+    const bool loaded = index_.size() > 0;
+    setEnabled(loaded);
+    setToolTip(loaded ? QStringLiteral("山名・よみで山を探します (Ctrl+F)")
+                      : QStringLiteral("山岳データベースが読み込まれていないため、検索できません"));
+    if (!loaded)
+        clear();
+    refresh(text());
+}
+
+void MountainSearchBox::refresh(const QString& text)
+{
+    chosen_ = -1;
+    list_->clear();
+    const QList<SearchHit> hits = index_.find(text, kMaxRows);
+    if (hits.isEmpty()) {
+        hideList();
+        return;
+    }
+    fill(hits);
+    showList();
+}
+
+void MountainSearchBox::focusInEvent(QFocusEvent* e)
+{
+    // The extraction may have changed meanwhile: mark the rows again, the
+    // current row and the choice kept.
+    const int current = list_->currentItem() ? list_->indexOfTopLevelItem(list_->currentItem()) : -1;
+    const QList<SearchHit> hits = index_.find(text(), kMaxRows);
+    list_->clear();
+    if (!hits.isEmpty()) {
+        fill(hits);
+        list_->setCurrentItem(list_->topLevelItem(std::clamp(current, 0, list_->topLevelItemCount() - 1)));
+    }
+    QLineEdit::focusInEvent(e);
+}
+
+void MountainSearchBox::fill(const QList<SearchHit>& hits)
+{
+    std::vector<bool> extracted(s_.MtData.size(), false);
+    for (int i = 0; i < s_.ExtCount && i < int(s_.ExtIndex.size()); ++i)
+        if (s_.ExtIndex[i] >= 0 && s_.ExtIndex[i] < int(extracted.size()))
+            extracted[s_.ExtIndex[i]] = true;
+    QList<QTreeWidgetItem*> items;
+    for (const SearchHit& h : hits) {
+        const MtRecord& r = s_.MtData[h.index];
+        auto* item = new QTreeWidgetItem({r.Sanmei, r.Yomi, NumberForm(r.Hyoko).trimmed() + QStringLiteral("m"), r.Ken1,
+                                          extracted[h.index] ? QString() : outsideExtraction()});
+        item->setData(Name, kIndexRole, h.index);
+        item->setTextAlignment(Elevation, Qt::AlignRight | Qt::AlignVCenter);
+        if (!extracted[h.index])
+            for (int c = 0; c < ColumnCount; ++c)
+                item->setForeground(c, list_->palette().brush(QPalette::Disabled, QPalette::Text));
+        items << item;
+    }
+    list_->addTopLevelItems(items);
+    list_->setCurrentItem(items.first());
+}
+
+void MountainSearchBox::showList()
+{
+    // Each column as wide as its texts, the name and reading within bounds.
+    for (int c = 0; c < Note; ++c)
+        list_->resizeColumnToContents(c);
+    list_->setColumnWidth(Name, std::min(list_->columnWidth(Name), kMaxNameWidth));
+    list_->setColumnWidth(Reading, std::min(list_->columnWidth(Reading), kMaxNameWidth));
+    const int rowHeight = list_->sizeHintForRow(0) > 0 ? list_->sizeHintForRow(0) : fontMetrics().height() + 4;
+    const int rows = std::min(list_->topLevelItemCount(), kVisibleRows);
+    const int height = list_->header()->sizeHint().height() + rows * rowHeight + 2 * list_->frameWidth();
+    QPoint at = mapToGlobal(QPoint(0, this->height()));
+    // Kept on the screen: to the left when the box is near the right edge.
+    if (const QScreen* sc = screen()) {
+        const QRect avail = sc->availableGeometry();
+        at.setX(std::max(avail.left(), std::min(at.x(), avail.right() - kListWidth)));
+    }
+    list_->setGeometry(QRect(at, QSize(kListWidth, height)));
+    list_->show();
+    list_->raise();
+}
+
+void MountainSearchBox::hideList()
+{
+    list_->hide();
+}
+
+void MountainSearchBox::choose(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    list_->setCurrentItem(item);
+    chosen_ = item->data(Name, kIndexRole).toInt();
+    emit mountainChosen(chosen_);
+}
+
+void MountainSearchBox::moveCurrent(int by)
+{
+    const int n = list_->topLevelItemCount();
+    if (n == 0)
+        return;
+    QTreeWidgetItem* current = list_->currentItem();
+    const int row = current ? list_->indexOfTopLevelItem(current) : -1;
+    list_->setCurrentItem(list_->topLevelItem(std::clamp(row + by, 0, n - 1)));
+}
+
+void MountainSearchBox::keyPressEvent(QKeyEvent* e)
+{
+    const bool listed = list_->isVisible() && list_->topLevelItemCount() > 0;
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        QTreeWidgetItem* item = list_->currentItem();
+        if (!item) {
+            e->accept();
+            return;
+        }
+        const int index = item->data(Name, kIndexRole).toInt();
+        if (index == chosen_) {
+            hideList();
+            emit detailRequested(index);
+        } else {
+            if (!listed)
+                showList();
+            choose(item);
+        }
+        e->accept();
+        return;
+    }
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+        if (list_->topLevelItemCount() > 0) {
+            if (!listed)
+                showList();
+            const int page = kVisibleRows - 1;
+            const int by = e->key() == Qt::Key_Down ? 1 : e->key() == Qt::Key_Up ? -1
+                         : e->key() == Qt::Key_PageDown ? page : -page;
+            moveCurrent(by);
+            e->accept();
+            return;
+        }
+        break;
+    case Qt::Key_Escape:
+        if (listed) {
+            hideList();
+            e->accept();
+            return;
+        }
+        break;
+    default: break;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void MountainSearchBox::focusOutEvent(QFocusEvent* e)
+{
+    // A click into the list keeps it; any other focus change closes it.
+    if (e->reason() != Qt::PopupFocusReason)
+        hideList();
+    QLineEdit::focusOutEvent(e);
+}
