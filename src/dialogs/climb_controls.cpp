@@ -50,7 +50,8 @@ ClimbControls::ClimbControls(State& s, QWidget* parent) : QWidget(parent), s_(s)
     warning.setColor(QPalette::Window, QColor(0xff, 0xff, 0x00));
     warning.setColor(QPalette::WindowText, Qt::black);
     lblTozanError->setPalette(warning);
-    SetTwipsGeometry(lblTozanError, 0, 396, 5616, 288);
+    lblTozanError->setWordWrap(true);  // a long path takes a second line
+    SetTwipsGeometry(lblTozanError, 0, 396, 5616, 480);
     lblTozanError->hide();
 
     // clicked, editingFinished: the user's changes only, not the filling.

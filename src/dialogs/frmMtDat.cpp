@@ -112,9 +112,9 @@ void frmMtDat::AddClimbRow()
     // Below the guide text; the window grows to hold it and keeps it in
     // view however small the stored geometry is.
     climb = new ClimbControls(s_, this);
-    SetTwipsGeometry(climb, 216, 4296, 5616, 684);
-    setMinimumHeight(TwipsToPixels(5040));
-    resize(TwipsSize(5952, 5040));
+    SetTwipsGeometry(climb, 216, 4296, 5616, 876);
+    setMinimumHeight(TwipsToPixels(5232));
+    resize(TwipsSize(5952, 5232));
     connect(climb, &ClimbControls::climbLogChanged, this, &frmMtDat::climbLogChanged);
 }
 
