@@ -414,7 +414,10 @@ def scenario(s, exe, work):
         time.sleep(0.1)
 
     # --- 富士山 marked climbed in the detail window ------------------------
-    # "登頂済み" lies at (18, 358) in the window, below the guide text.
+    # The mouse leaves the marker for an empty part of the view first (the
+    # name label goes); "登頂済み" lies at (18, 358) in the window, below
+    # the guide text.
+    s.xdo("mousemove", *v.screen(380, 20))
     s.xdo("mousemove", 640 + 18 + 20, 40 + 358 + 14)
     s.xdo("click", 1)
     climbed.add(0)
