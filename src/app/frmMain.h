@@ -13,6 +13,7 @@ class QAction;
 class QCheckBox;
 class QMenu;
 class QToolButton;
+class frmClimbs;
 class frmFileSet;
 class frmMtDat;
 class MapInputController;
@@ -25,6 +26,11 @@ class frmMain : public QMainWindow {
 public:
     frmMain(State& s, Platform& platform);
     ~frmMain() override;
+
+    // The climb log (frmMain_climbs.cpp).
+    void mnuClimbs_Click();
+    void mnuGpx_Click();
+    void ClimbLogChanged();
 
     // Lifecycle (frmMain_lifecycle.cpp).
     void Form_Load();
@@ -82,12 +88,14 @@ public:
     MarkRing* findRing = nullptr;
     QMenu* mnuFile = nullptr;
     QAction* mnuFile_Read = nullptr;
+    QAction* mnuGpx = nullptr;
     QAction* mnuExit = nullptr;
     QMenu* mnuDisp = nullptr;
     QAction* mnuBig = nullptr;
     QAction* mnuSmall = nullptr;
     QAction* mnuDispExtract = nullptr;
     QAction* mnuFind = nullptr;
+    QAction* mnuClimbs = nullptr;
     QMenu* mnuOption = nullptr;
     QAction* mnuMapFile = nullptr;
     QAction* mnuSetDisp = nullptr;
@@ -99,6 +107,7 @@ public:
     // The detail window and the file settings dialog, while they exist.
     frmMtDat* detailWindow() const;
     frmFileSet* fileSettings() const;
+    frmClimbs* climbsWindow() const;
 
 signals:
     // The main window has unloaded: the program ends.
@@ -126,11 +135,13 @@ private:
     void OpenDetailWindow();
     void RecordDetailGeometry();
     void CloseDetailWindow();
+    void OpenClimbLogAtStart();
 
     State& s_;
     Platform& platform_;
     QPointer<frmMtDat> mtDat_;
     QPointer<frmFileSet> fileSet_;
+    QPointer<frmClimbs> climbs_;
 
     // Activation events that arrive while a handler runs (a message box or
     // a modal dialog hands the activation back) are handled once it ends.

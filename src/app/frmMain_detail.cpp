@@ -13,8 +13,10 @@ void frmMain::OpenDetailWindow()
 {
     // Opened once and reused; it fills itself from CurPlot and resets the
     // busy pointer when it loads or is activated.
-    if (!mtDat_)
+    if (!mtDat_) {
         mtDat_ = new frmMtDat(s_, platform_, this);
+        connect(mtDat_, &frmMtDat::climbLogChanged, this, &frmMain::ClimbLogChanged);
+    }
     if (!mtDat_->isLoaded()) {
         mtDat_->show();
         return;

@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "core/town_reader.h"
+#include "dialogs/frmClimbs.h"
 #include "dialogs/frmFileSet.h"
 #include "dialogs/window_geometry.h"
 #include "view/map_view.h"
@@ -64,6 +65,7 @@ void frmMain::Form_Load()
     if (s_.InitReadData == kTrue)
         ReadMtData(s_, platform_);
     DatabaseChanged();
+    OpenClimbLogAtStart();
 
     // 12, 13. Show again and draw the first complete view.
     show();
@@ -137,6 +139,8 @@ void frmMain::closeEvent(QCloseEvent* e)
     CloseDetailWindow();
     if (fileSet_)
         fileSet_->close();
+    if (climbs_)
+        climbs_->close();
     Form_Unload();
     emit unloaded();
 }

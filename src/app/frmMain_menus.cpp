@@ -11,6 +11,7 @@ void frmMain::BuildMenus()
 
     mnuFile = bar->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
     mnuFile_Read = mnuFile->addAction(QStringLiteral("ﾃﾞｰﾀ読み込み(&D)..."));
+    mnuGpx = mnuFile->addAction(QStringLiteral("GPXで書き出し(&G)..."));
     mnuFile->addSeparator();
     mnuExit = mnuFile->addAction(QStringLiteral("終了(&X)"));
 
@@ -19,6 +20,7 @@ void frmMain::BuildMenus()
     mnuSmall = mnuDisp->addAction(QStringLiteral("地図縮小(&S)"));
     mnuDisp->addSeparator();
     mnuDispExtract = mnuDisp->addAction(QStringLiteral("抽出(&E)"));
+    mnuClimbs = mnuDisp->addAction(QStringLiteral("登頂記録(&K)..."));
 
     mnuOption = bar->addMenu(QStringLiteral("設定(&O)"));
     mnuMapFile = mnuOption->addAction(QStringLiteral("ﾌｧｲﾙ(&M)..."));
@@ -31,6 +33,8 @@ void frmMain::BuildMenus()
     mnuHelpVersion = mnuHelp->addAction(QStringLiteral("バージョン情報(&A)"));
 
     connect(mnuFile_Read, &QAction::triggered, this, &frmMain::mnuFile_Read_Click);
+    connect(mnuGpx, &QAction::triggered, this, &frmMain::mnuGpx_Click);
+    connect(mnuClimbs, &QAction::triggered, this, &frmMain::mnuClimbs_Click);
     connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
     connect(mnuDisp, &QMenu::aboutToShow, this, &frmMain::mnuDisp_Click);
     connect(mnuBig, &QAction::triggered, this, &frmMain::cmdMapBig_Click);

@@ -99,6 +99,21 @@ QString QtPlatform::openFile(const OpenFileRequest& request)
     return dialog.selectedFiles().constFirst();
 }
 
+QString QtPlatform::saveFile(const OpenFileRequest& request)
+{
+    const QString filter = request.filterDescription + QStringLiteral(" (") + request.pattern + QLatin1Char(')');
+    QFileDialog dialog(mainWindow_.data(), request.title, request.initialDir, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The pattern's extension is added to a name typed without one.
+    dialog.setDefaultSuffix(request.pattern.section(QLatin1Char('.'), -1));
+    if (!request.initialName.isEmpty())
+        dialog.selectFile(request.initialName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 void QtPlatform::pickDirectory(QString& dirSetPath, const QString& caption)
 {
     frmDirSet dialog(dirSetPath, s_.AppDir, mainWindow_.data());

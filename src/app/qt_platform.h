@@ -25,6 +25,7 @@ public:
     void updateProgress(const QString& caption) override;
     void hideProgress() override;
     QString openFile(const OpenFileRequest& request) override;
+    QString saveFile(const OpenFileRequest& request) override;
     void pickDirectory(QString& dirSetPath, const QString& caption) override;
     void help(const QString& window, const QString& helpFile, HelpCommand command, int data) override;
     void setClipboardImage(const QImage& image) override;

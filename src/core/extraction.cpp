@@ -33,6 +33,8 @@ bool Passes(const State& s, const MtRecord& r)
         return false;
     if (s.ExHyoko == kTrue && (r.Hyoko < float(s.HyokoL) || r.Hyoko > float(s.HyokoH)))
         return false;
+    if (s.ExTozan != ClimbFilter::All && !PassesClimbFilter(s.ExTozan, s.Climbs.isClimbed(r)))
+        return false;
     return true;
 }
 
@@ -56,4 +58,5 @@ void ExtractAll(State& s)
     s.ExSankaku = kFalse;
     s.ExHyoko = kFalse;
     s.ExSanmei = kFalse;
+    s.ExTozan = ClimbFilter::All;
 }

@@ -45,6 +45,14 @@ public:
     // Open-file dialog: the chosen full path, or an empty text on cancel.
     virtual QString openFile(const OpenFileRequest& request) = 0;
 
+    // Save-file dialog (the request's fields as for openFile): the chosen
+    // full path, or an empty text on cancel. A platform without one cancels.
+    virtual QString saveFile(const OpenFileRequest& request)
+    {
+        (void)request;
+        return QString();
+    }
+
     // Modal directory picker opened at dirSetPath with the given caption.
     // On "設定" dirSetPath receives the chosen directory; on cancel it stays.
     virtual void pickDirectory(QString& dirSetPath, const QString& caption) = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide state: one object owned by the application and handed to
 // every procedure by reference, so that each test can build its own.
+#include "core/climb_log.h"
 #include "core/records.h"
 
 #include <QString>
@@ -64,6 +65,12 @@ struct State {
     int16_t HyokoL = 0, HyokoH = 0;
     int16_t ExSanmei = 0;
     QString Sanmei;
+    ClimbFilter ExTozan = ClimbFilter::All;  // by the climb log
+
+    // The climb log, its file, and why it cannot be saved (empty when it can).
+    ClimbLog Climbs;
+    QString ClimbLogFile;
+    QString ClimbLogBlocked;
 
     // Display options.
     int16_t Disp = 0;

@@ -11,6 +11,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,9 +45,21 @@ frmDatExt::frmDatExt(State& s, Platform& platform, QWidget* parent)
     SetFixedDialogFrame(this);
     SetLightGreyBackground(this);
     setFont(PGothicFont(18, true));
-    SetFormTwips(this, 1740, 2016, 6708, 4368);
+    // Taller than the original 4368 twips by the climb log row.
+    SetFormTwips(this, 1740, 2016, 6708, 4848);
     BuildControls();
+    AddClimbCriterion();
     Form_Load();
+}
+
+void frmDatExt::AddClimbCriterion()
+{
+    auto* lblTozan = new EngravedLabel(QStringLiteral("登頂"), this);
+    lblTozan->setObjectName(QStringLiteral("lblTozan"));
+    lblTozan->setTwipsGeometry(420, 4296, 804, 300);
+    cboTozan = PlaceNamed(new QComboBox(this), "cboTozan", 1296, 4224, 2400, 420);
+    // In the order of ClimbFilter.
+    cboTozan->addItems({QStringLiteral("すべて"), QStringLiteral("未登頂のみ"), QStringLiteral("登頂済みのみ")});
 }
 
 void frmDatExt::BuildControls()
@@ -158,6 +171,8 @@ void frmDatExt::Form_Load()
     txtSanmei->setEnabled(false);
     chkSanmei->setChecked(false);
 
+    cboTozan->setCurrentIndex(int(s_.ExTozan));
+
     ShowExtCount();
     pnlMotoNum->setText(QStringLiteral("　元データ件数　") + NumberForm(s_.MtCount)
                         + QStringLiteral("件"));
@@ -230,6 +245,7 @@ void frmDatExt::cmdExt_Click()
     s_.ExSankaku = Flag(chkSankaku->isChecked());
     s_.ExHyoko = Flag(chkHyoko->isChecked());
     s_.ExSanmei = Flag(chkSanmei->isChecked());
+    s_.ExTozan = ClimbFilter(cboTozan->currentIndex());
     ExtractData(s_);
     ShowExtCount();
 }
@@ -242,6 +258,7 @@ void frmDatExt::cmdAllData_Click()
     chkMeizan->setChecked(false);
     chkSankaku->setChecked(false);
     chkSanmei->setChecked(false);
+    cboTozan->setCurrentIndex(int(ClimbFilter::All));
 }
 
 void frmDatExt::cmdHelp_Click()

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class QButtonGroup;
+class QComboBox;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -26,6 +27,7 @@ protected:
 
 private:
     void BuildControls();
+    void AddClimbCriterion();
     void Form_Load();
     void ShowExtCount();
 
@@ -61,6 +63,8 @@ private:
     QPushButton* cmdAllData = nullptr;
     QPushButton* cmdExit = nullptr;
     QPushButton* cmdHelp = nullptr;
+    // Below the counts: the climb log criterion, taken over by "抽出".
+    QComboBox* cboTozan = nullptr;
 };
 
 // The value an elevation text gives its bound: the leading number with

@@ -3,6 +3,7 @@
 #include "core/platform.h"
 #include "core/state.h"
 #include "core/units.h"
+#include "dialogs/climb_controls.h"
 #include "dialogs/dialog_fonts.h"
 #include "dialogs/engraved.h"
 #include "dialogs/twips_layout.h"
@@ -103,6 +104,18 @@ frmMtDat::frmMtDat(State& s, Platform& platform, QWidget* mainWindow)
     move(TwipsPoint(1728, 2676));
     resize(TwipsSize(5952, 4308));
     BuildControls();
+    AddClimbRow();
+}
+
+void frmMtDat::AddClimbRow()
+{
+    // Below the guide text; the window grows to hold it and keeps it in
+    // view however small the stored geometry is.
+    climb = new ClimbControls(s_, this);
+    SetTwipsGeometry(climb, 216, 4296, 5616, 876);
+    setMinimumHeight(TwipsToPixels(5232));
+    resize(TwipsSize(5952, 5232));
+    connect(climb, &ClimbControls::climbLogChanged, this, &frmMtDat::climbLogChanged);
 }
 
 void frmMtDat::BuildControls()
@@ -212,6 +225,7 @@ void frmMtDat::ClearPanels()
                              pnlKen1, pnlKen2, pnlKen3, pnl25map, pnl5map, pnl20map})
         panel->clear();
     txtGuide->clear();
+    climb->showRecord(nullptr);
 }
 
 void frmMtDat::ShowMtDat()
@@ -265,6 +279,7 @@ void frmMtDat::ShowMtDat()
         pnl5map->setText(r.Map5);
         pnl20map->setText(r.Map20);
         txtGuide->setPlainText(r.Guide);
+        climb->showRecord(&r);
     }
     platform_.setBusy(false);
 }

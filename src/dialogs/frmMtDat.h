@@ -4,6 +4,7 @@
 // whenever it becomes the active window.
 #include <QWidget>
 
+class ClimbControls;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -46,6 +47,12 @@ public:
     TextPanel* pnl5map = nullptr;
     TextPanel* pnl20map = nullptr;
     QPlainTextEdit* txtGuide = nullptr;
+    // Below the record: the climb log's row.
+    ClimbControls* climb = nullptr;
+
+signals:
+    // The climb log was changed from this window and written.
+    void climbLogChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -55,6 +62,7 @@ protected:
 
 private:
     void BuildControls();
+    void AddClimbRow();
     void Form_Load();
     void ClearPanels();
     void cmdExit_Click();

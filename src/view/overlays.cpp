@@ -53,16 +53,16 @@ void DrawTownMarker(MapCanvas& canvas, int px, int py)
         canvas.hRun(row, px - 3, px - 3, Red);
 }
 
-void DrawMountainMarker(MapCanvas& canvas, int px, int py)
+void DrawMountainMarker(MapCanvas& canvas, int px, int py, QRgb colour)
 {
-    canvas.pixel(px, py - 4, Blue);
-    canvas.hRun(py - 3, px - 1, px + 1, Blue);
-    canvas.hRun(py - 2, px - 2, px + 2, Blue);
-    canvas.hRun(py - 1, px - 2, px + 2, Blue);
-    canvas.hRun(py, px - 3, px + 3, Blue);
-    canvas.hRun(py + 1, px - 3, px + 3, Blue);
-    canvas.hRun(py + 2, px - 4, px + 4, Blue);
-    canvas.hRun(py + 3, px - 4, px + 4, Blue);
+    canvas.pixel(px, py - 4, colour);
+    canvas.hRun(py - 3, px - 1, px + 1, colour);
+    canvas.hRun(py - 2, px - 2, px + 2, colour);
+    canvas.hRun(py - 1, px - 2, px + 2, colour);
+    canvas.hRun(py, px - 3, px + 3, colour);
+    canvas.hRun(py + 1, px - 3, px + 3, colour);
+    canvas.hRun(py + 2, px - 4, px + 4, colour);
+    canvas.hRun(py + 3, px - 4, px + 4, colour);
 }
 
 void DrawTown(const State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
@@ -93,7 +93,7 @@ void DrawYama(State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, i
             continue;
         int16_t px = 0, py = 0;
         WorldToPixel(s, canvas, x0, y0, x1, y1, m.Lat, m.Lon, px, py);
-        DrawMountainMarker(canvas, px, py);
+        DrawMountainMarker(canvas, px, py, s.Climbs.isClimbed(m) ? kClimbedMarkerColour : Blue);
         s.PlotList[s.PlotCount] = PlotPoint{index, px, py};
         ++s.PlotCount;
     }

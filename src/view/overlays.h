@@ -1,5 +1,6 @@
 #pragma once
 // Town and mountain overlays, and the full redraw.
+#include <QRgb>
 #include <cstdint>
 
 class MapCanvas;
@@ -14,10 +15,15 @@ void WorldToPixel(const State& s, const MapCanvas& canvas, int32_t x0, int32_t y
                   int32_t lat, int32_t lon, int16_t& px, int16_t& py);
 
 void DrawTownMarker(MapCanvas& canvas, int px, int py);
-void DrawMountainMarker(MapCanvas& canvas, int px, int py);
+// A summit of the climb log: magenta, which neither the sheets (greens,
+// browns, the sea's blue) nor the town flags use.
+constexpr QRgb kClimbedMarkerColour = 0xffff00ff;
+
+void DrawMountainMarker(MapCanvas& canvas, int px, int py, QRgb colour = 0xff0000ff);
 
 void DrawTown(const State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
-// Draws the extracted mountains in view and rebuilds PlotList/PlotCount.
+// Draws the extracted mountains in view and rebuilds PlotList/PlotCount; a
+// summit of the climb log gets the climbed colour.
 void DrawYama(State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
 
 // Busy pointer, LoadMap, DrawMap, DrawTown, DrawYama by Disp/Shukushaku,

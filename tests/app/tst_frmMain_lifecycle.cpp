@@ -100,8 +100,9 @@ void TestMainLifecycle::layoutAndCaptions()
         for (QAction* item : top->menu()->actions())
             menus << (item->isSeparator() ? QStringLiteral("-") : QStringLiteral("  ") + item->text());
     }
-    QCOMPARE(menus, QStringList({"ﾌｧｲﾙ(&F)", "  ﾃﾞｰﾀ読み込み(&D)...", "-", "  終了(&X)",
-                                 "表示(&V)", "  地図拡大(&B)", "  地図縮小(&S)", "-", "  抽出(&E)", "-", "  山を検索(&F)",
+    QCOMPARE(menus, QStringList({"ﾌｧｲﾙ(&F)", "  ﾃﾞｰﾀ読み込み(&D)...", "  GPXで書き出し(&G)...", "-", "  終了(&X)",
+                                 "表示(&V)", "  地図拡大(&B)", "  地図縮小(&S)", "-", "  抽出(&E)",
+                                 "  登頂記録(&K)...", "-", "  山を検索(&F)",
                                  "設定(&O)", "  ﾌｧｲﾙ(&M)...", "  表示(&D)...",
                                  "ﾍﾙﾌﾟ(&H)", "  目次(&C)", "  キーワードによる検索(&S)", "-", "  バージョン情報(&A)"}));
 }

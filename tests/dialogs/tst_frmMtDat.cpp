@@ -77,7 +77,7 @@ void TestFrmMtDat::init()
     s->CurPlot = -1;
     s->MtDat_Top = 240;
     s->MtDat_Left = 360;
-    s->MtDat_Height = 4668;
+    s->MtDat_Height = 5640;  // tall enough for the climb log's row below the guide
     s->MtDat_Width = 6096;
     platform.clear();
     main = std::make_unique<QWidget>();
@@ -234,7 +234,7 @@ void TestFrmMtDat::firstShowLoadsAtStoredGeometry()
     QCOMPARE(s->MtDatLoaded, kTrue);
     QVERIFY(form->isLoaded());
     QCOMPARE(form->frameGeometry().topLeft(), QPoint(30, 20));
-    QCOMPARE(form->frameGeometry().size(), QSize(508, 389));
+    QCOMPARE(form->frameGeometry().size(), QSize(508, 470));
     QCOMPARE(form->pnlSanmei1->text(), QStringLiteral("三国山"));
 
     // Closed through its frame: loaded again at the next show.
@@ -250,7 +250,7 @@ void TestFrmMtDat::returnHidesAndRecordsTopLeftThenRefills()
 {
     click(0);
     form->move(100, 70);
-    form->resize(520, 400);
+    form->resize(520, 460);
     const int height = s->MtDat_Height;
     const int width = s->MtDat_Width;
     QTest::mouseClick(form->cmdExit, Qt::LeftButton);
@@ -265,14 +265,14 @@ void TestFrmMtDat::returnHidesAndRecordsTopLeftThenRefills()
     QVERIFY(form->isVisible());
     QCOMPARE(form->pnlSanmei1->text(), QStringLiteral("三国山"));
     QCOMPARE(form->frameGeometry().topLeft(), QPoint(100, 70));  // where it was
-    QCOMPARE(form->size(), QSize(520, 400));
+    QCOMPARE(form->size(), QSize(520, 460));
 }
 
 void TestFrmMtDat::recordGeometryTakesAllFour()
 {
     click(0);
     form->move(25, 35);  // the frame's top-left
-    form->resize(480, 360);
+    form->resize(480, 450);
     form->RecordGeometry();
     QCOMPARE(int(s->MtDat_Left), 300);
     QCOMPARE(int(s->MtDat_Top), 420);

@@ -7,9 +7,10 @@ Starts its own Xvfb display, writes a fixture data set (sheets whose pixels
 encode sheet, column and row; CP932 town and mountain files) and a Kumoro.ini
 in a fresh XDG_CONFIG_HOME, starts the program and drives it with xdotool as
 a user would: scroll bar arrows, tool buttons, the zoom frame under the
-mouse, hovering and clicking a marker, the check box, the extraction dialog,
-menus by their access keys, finding a mountain by its reading, a wheel
-notch, a drag, and Exit. After every step it polls screenshots
+mouse, hovering and clicking a marker, marking it climbed in the detail
+window, the check box, the extraction dialog, menus by their access keys,
+finding a mountain by its reading, a wheel notch, a drag, and Exit; then
+starts it again to see the climb log kept and extracted. After every step it polls screenshots
 (ImageMagick import) until the view shows, pixel for pixel, what the
 placement rules give (kumoro_model), and fails with a saved screenshot when
 it does not within the time limit. After Exit it checks every key of
@@ -154,11 +155,12 @@ class Session:
     def start_app(self, exe, config_home):
         e = self.env()
         e["XDG_CONFIG_HOME"] = config_home
+        e["XDG_DATA_HOME"] = os.path.join(self.work, "data-home")
         runtime = os.path.join(self.work, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         e["XDG_RUNTIME_DIR"] = runtime
         e["QT_QPA_PLATFORM"] = "xcb"
-        self.app_log = open(os.path.join(self.artefacts, "kumoro.log"), "w")
+        self.app_log = open(os.path.join(self.artefacts, "kumoro.log"), "a")
         self.app = subprocess.Popen([exe], env=e, cwd=self.work, stdout=self.app_log, stderr=subprocess.STDOUT)
 
     def check_app_alive(self):
@@ -285,7 +287,7 @@ def scenario(s, exe, work):
 
     mountains = []
     for name, yomi, hyoko, meizan, fx, fy in (
-            ("一の岳", "いちのたけ", 2100, 1, 0.53, 0.47),   # in the zoom 16 view too
+            ("富士山", "ふじさん", 2100, 1, 0.53, 0.47),   # in the zoom 16 view too
             ("二の峰", "にのみね", 1500, 0, 0.25, 0.75),
             ("三ツ山", "みつやま", 900, 2, 0.78, 0.20)):
         lat, lon = km.world_at(r4, fx, fy)
@@ -318,6 +320,8 @@ def scenario(s, exe, work):
                 f.write("%s=%s\n" % (k, v))
             f.write("\n")
 
+    climbed = set()   # record indices marked climbed
+
     def view(r, level, with_towns=True, shown=None):
         img = km.compose(r, level)
         if with_towns:
@@ -326,7 +330,7 @@ def scenario(s, exe, work):
         if shown is not None:
             # Extracted mountains in ascending record order; plot entries
             # carry the record index.
-            drawn = km.draw_mountains(img, r, level, [mountains[i] for i in shown])
+            drawn = km.draw_mountains(img, r, level, [dict(mountains[i], climbed=i in climbed) for i in shown])
             plots = [(shown[i], x, y) for i, x, y in drawn]
         return img, plots
 
@@ -432,6 +436,23 @@ def scenario(s, exe, work):
         if time.time() > deadline:
             raise Failure("the detail window did not move to 640,40")
         time.sleep(0.1)
+
+    # --- 富士山 marked climbed in the detail window ------------------------
+    # The mouse leaves the marker for an empty part of the view first (the
+    # name label goes); "登頂済み" lies at (18, 358) in the window, below
+    # the guide text.
+    s.xdo("mousemove", *v.screen(380, 20))
+    s.xdo("mousemove", 640 + 18 + 20, 40 + 358 + 14)
+    s.xdo("click", 1)
+    climbed.add(0)
+    park()
+    expected, _ = view(r4, 4, shown=everyone)
+    v.wait_view(expected, "富士山 in the climbed colour")
+    log_path = os.path.join(work, "data-home", "Kumoro", "climbs.csv")
+    with open(log_path, encoding="utf-8") as f:
+        log = f.read()
+    if "富士山" not in log or km.dms(mountains[0]["lat"]) not in log:
+        raise Failure("the climb log does not hold 富士山: %r" % log)
 
     # --- The check box "山を表示" -----------------------------------------
     click_client(440, 270)
@@ -581,6 +602,35 @@ def scenario(s, exe, work):
     if wrong:
         raise Failure("Kumoro.ini after Exit: " + "; ".join(wrong))
     print("Kumoro.ini after Exit holds all 21 keys as expected")
+
+    # --- Again: the log is kept; 未登頂のみ hides 富士山 ----------------------
+    s.start_app(exe, config)
+    main = s.wait_window("^Kumoro$", "second start")
+    v.origin = None
+    expected, _ = view(r4b, 4, shown=everyone)
+    v.wait_view(expected, "second start: 富士山 still in the climbed colour")
+    click_client(462, 150)               # 抽出
+    dialog = s.wait_window("^データ抽出$", "extraction button, second run")
+    time.sleep(0.3)
+    dx, dy, _, _ = s.geometry(dialog)
+    s.xdo("mousemove", dx + 108 + 100, dy + 352 + 17)   # 登頂
+    s.xdo("click", 1)
+    time.sleep(0.5)
+    s.xdo("key", "Down")
+    s.xdo("key", "Return")
+    time.sleep(0.2)
+    for x, y in ((450 + 45, 12 + 18),    # 抽出
+                 (450 + 45, 114 + 18)):  # 終了
+        s.xdo("mousemove", dx + x, dy + y)
+        s.xdo("click", 1)
+        time.sleep(0.1)
+    park()
+    expected, _ = view(r4b, 4, shown=[1, 2])
+    v.wait_view(expected, "未登頂のみ hides 富士山")
+    menu("f", "x", ended, "ﾌｧｲﾙ(&F) > 終了(&X), second run")
+    if s.app.returncode != 0:
+        raise Failure("the program ended with status %d after the second Exit" % s.app.returncode)
+    print("second run: 富士山 kept as climbed and hidden by 未登頂のみ")
     return 0
 
 

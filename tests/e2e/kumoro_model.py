@@ -17,6 +17,7 @@ CYAN = (0, 255, 255)
 BLUE = (0, 0, 255)
 RED = (255, 0, 0)
 YELLOW = (255, 255, 0)
+MAGENTA = (255, 0, 255)      # a summit of the climb log
 
 # Sheet n: west, north, east, south edge in world units.
 SHEETS = [
@@ -253,7 +254,7 @@ def draw_mountains(img, r, level, mountains):
         if not in_view(r, m["lat"], m["lon"]):
             continue
         px, py = world_to_pixel(r, level, m["lat"], m["lon"])
-        put_runs(img, px, py, MOUNTAIN, BLUE)
+        put_runs(img, px, py, MOUNTAIN, MAGENTA if m.get("climbed") else BLUE)
         plots.append((i, px, py))
     return plots
 

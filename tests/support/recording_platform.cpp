@@ -48,6 +48,13 @@ QString RecordingPlatform::openFile(const OpenFileRequest& request)
     return openFileAnswers.isEmpty() ? QString() : openFileAnswers.takeFirst();
 }
 
+QString RecordingPlatform::saveFile(const OpenFileRequest& request)
+{
+    events << QStringLiteral("save-file");
+    saveFileRequests.push_back(request);
+    return saveFileAnswers.isEmpty() ? QString() : saveFileAnswers.takeFirst();
+}
+
 void RecordingPlatform::pickDirectory(QString& dirSetPath, const QString& caption)
 {
     events << QStringLiteral("pick-directory");

@@ -30,12 +30,13 @@ public:
     void updateProgress(const QString& caption) override;
     void hideProgress() override;
     QString openFile(const OpenFileRequest& request) override;
+    QString saveFile(const OpenFileRequest& request) override;
     void pickDirectory(QString& dirSetPath, const QString& caption) override;
     void help(const QString& window, const QString& helpFile, HelpCommand command, int data) override;
     void setClipboardImage(const QImage& image) override;
 
     // What happened, in order: "message", "fatal", "busy", "default",
-    // "progress-show", "progress", "progress-hide", "open-file",
+    // "progress-show", "progress", "progress-hide", "open-file", "save-file",
     // "pick-directory", "help", "clipboard".
     QStringList events;
 
@@ -47,12 +48,14 @@ public:
     bool progressVisible = false;
     bool busy = false;
     std::vector<OpenFileRequest> openFileRequests;
+    std::vector<OpenFileRequest> saveFileRequests;
     QStringList pickDirectoryCaptions;
     QImage clipboard;
     int clipboardWrites = 0;
 
     // Scripted answers, taken front first; an empty queue answers cancel.
     QStringList openFileAnswers;
+    QStringList saveFileAnswers;
     QStringList pickDirectoryAnswers;  // an empty text answers cancel
 
     // Called inside messageBox, e.g. to check state while the box is up.
