@@ -6,6 +6,7 @@
 #   share/metainfo/<id>.metainfo.xml    AppStream metadata
 #   share/man/man1/kumoro.1.gz          manual page
 #   share/doc/kumoro/                   copyright, changelog, data sources
+#   share/lintian/overrides/kumoro      why the data files are not UTF-8
 # An instrumented build (sanitizers, fuzzing) is never installed.
 if(KUMORO_SANITIZE OR KUMORO_BUILD_FUZZ OR NOT TARGET kumoro)
   return()
@@ -63,3 +64,5 @@ install(FILES ${KUMORO_PACKAGING_BINARY}/kumoro.1.gz DESTINATION ${CMAKE_INSTALL
 install(FILES ${KUMORO_PACKAGING_BINARY}/changelog.gz ${KUMORO_PACKAGING_SOURCE}/copyright
               ${CMAKE_SOURCE_DIR}/data/ATTRIBUTION.md
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kumoro)
+install(FILES ${KUMORO_PACKAGING_SOURCE}/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME kumoro)
