@@ -3,6 +3,7 @@
 #include "app/icons.h"
 #include "dialogs/dialog_fonts.h"
 #include "dialogs/twips_layout.h"
+#include "kumoro/build_info.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -49,7 +50,7 @@ frmAbout::frmAbout(QWidget* mainWindow) : QDialog(mainWindow)
     SetTwipsGeometry(Picture1, 216, 216, 444, 444);
 
     lblTitle = Label(this, "lblTitle", QStringLiteral("日本の山岳地図ビューア"), 912, 228, 3180, 300);
-    lblVersion = Label(this, "lblVersion", QStringLiteral("KUMORO ver 2.0"), 924, 492, 3180, 300);
+    lblVersion = Label(this, "lblVersion", QStringLiteral("KUMORO ver " KUMORO_DISPLAY_VERSION), 924, 492, 3180, 300);
     // The credits of the sample data, each within its label's width.
     lblCredit1 = Label(this, "lblCredit1", QStringLiteral("出典：国土地理院 日本の主な山岳一覧"), 504, 864, 4416, 300);
     lblCredit2 = Label(this, "lblCredit2", QStringLiteral("地図 GSHHG/ETOPO5/N.Earth"), 1716, 1188, 3216, 300);

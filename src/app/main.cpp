@@ -2,6 +2,7 @@
 #include "app/frmMain.h"
 #include "app/qt_platform.h"
 #include "core/state.h"
+#include "kumoro/build_info.h"
 
 #include <QApplication>
 #include <memory>
@@ -9,6 +10,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(KUMORO_VERSION));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KUMORO_APP_ID));
 
     // The state is large (the record arrays); it lives on the heap.
     auto s = std::make_unique<State>();

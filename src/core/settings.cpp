@@ -1,5 +1,6 @@
 #include "core/settings.h"
 
+#include "core/data_dirs.h"
 #include "core/platform.h"
 #include "core/state.h"
 #include "core/units.h"
@@ -81,20 +82,14 @@ private:
     QSettings settings_;
 };
 
-QString ProgramDirectory(const State& s)
-{
-    QString dir = s.AppDir;
-    if (!dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
-    return dir;
-}
-
 } // namespace
 
 void LoadSettings(State& s)
 {
     Store store;
-    const QString dir = ProgramDirectory(s);
+    // The program directory, or the installed data directory when the
+    // program directory holds no sample data.
+    const QString dir = SampleDataDirectory(s.AppDir);
 
     s.MapDir = store.readText(kSectionKumoro, QStringLiteral("MapDir"), dir);
     s.MtDataFile = store.readText(kSectionKumoro, QStringLiteral("MtDataFile"), dir + QStringLiteral("Yamdat.csv"));

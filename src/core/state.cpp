@@ -1,6 +1,6 @@
 #include "core/state.h"
 
-#include <QFileInfo>
+#include "core/data_dirs.h"
 
 void SetLayoutConstants(State& s)
 {
@@ -29,11 +29,8 @@ void InitDefaults(State& s)
     s.ExSanmei = kFalse;
     s.Sanmei = QStringLiteral("*");
 
-    QString dir = s.AppDir;
-    if (!dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
-    const QString beside = dir + QStringLiteral("Kumoro.HLP");
-    s.HelpFile = QFileInfo(beside).isFile() ? beside : QStringLiteral("Kumoro.HLP");
+    const QString found = FindProgramFile(s.AppDir, QStringLiteral("Kumoro.HLP"));
+    s.HelpFile = found.isEmpty() ? QStringLiteral("Kumoro.HLP") : found;
 }
 
 int ZoomIndex(int16_t exLevel)

@@ -86,7 +86,8 @@ struct State {
 
     // The directory that holds the program's executable, ending with "/".
     // Set by main() (tests set it to a fixture directory); the defaults of
-    // MapDir, MtDataFile, TownDataFile and HelpFile are taken from it.
+    // MapDir, MtDataFile, TownDataFile and HelpFile are taken from it, or
+    // from the installed data directory (core/data_dirs.h).
     QString AppDir;
 };
 
@@ -94,7 +95,8 @@ struct State {
 void SetLayoutConstants(State& s);
 
 // World bounds, extraction criteria at their start-up values, and the help
-// file: AppDir + "Kumoro.HLP" when that file exists, else the bare name.
+// file: the full path of "Kumoro.HLP" beside the program or in the installed
+// data directory, else the bare name.
 void InitDefaults(State& s);
 
 // Index into Shukushaku for a magnification (1 -> 0, 4 -> 1, 16 -> 2), or -1.
