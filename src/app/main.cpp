@@ -1,5 +1,6 @@
 // The program: one main window over the process-wide state.
 #include "app/frmMain.h"
+#include "app/qt_japanese.h"
 #include "app/qt_platform.h"
 #include "core/state.h"
 
@@ -9,6 +10,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    InstallQtJapanese(app);
 
     // The state is large (the record arrays); it lives on the heap.
     auto s = std::make_unique<State>();
