@@ -86,7 +86,12 @@ private:
 QMargins FrameMarginsOf(const QWidget* window)
 {
     const QWindow* handle = window->windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
+    const QMargins m = handle ? handle->frameMargins() : QMargins();
+    // Before the window manager has taken the window, Qt's guess from the
+    // window tree can come out negative: no frame is known then.
+    if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0)
+        return QMargins();
+    return m;
 }
 
 void PlaceFrame(QWidget* window, const QRect& outer)

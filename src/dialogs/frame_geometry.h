@@ -9,7 +9,8 @@
 class QWidget;
 
 // The frame the window system has put around the window; none before it
-// has done so, and none on a display without a window manager.
+// has done so (nor while Qt's guess at it is negative), and none on a
+// display without a window manager.
 QMargins FrameMarginsOf(const QWidget* window);
 
 // Places the window so that its outer frame covers `outer`, with the frame
