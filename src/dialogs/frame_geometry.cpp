@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -23,8 +24,10 @@ void ApplyFrame(QWidget* window, const QRect& outer)
     }
 }
 
-// Waits on the window's events for its first frame, then places it again.
-// The frame comes with the window's first exposure, or moves the window.
+// Waits for the window's first frame, then places it again. The frame
+// usually comes with an exposure or a move of the window, but a window the
+// manager leaves where it is may get no event at all: for a while after
+// each show it is also looked for on a timer.
 class FrameFollower : public QObject {
 public:
     FrameFollower(QWidget* window, const QRect& outer) : QObject(window), window_(window), outer_(outer)
@@ -32,6 +35,14 @@ public:
         setObjectName(QLatin1String(kFollowerName));
         window->installEventFilter(this);
         watchHandle();
+        timer_.setInterval(kPollMs);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (++polls_ >= kPolls)
+                timer_.stop();
+            check();
+        });
+        if (window->isVisible())
+            timer_.start();
     }
 
     ~FrameFollower() override { stopWatching(); }
@@ -42,15 +53,13 @@ protected:
         switch (event->type()) {
         case QEvent::Show:
             watchHandle();
+            polls_ = 0;
+            timer_.start();
             [[fallthrough]];
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::Expose:
-            if (window_ && !FrameMarginsOf(window_).isNull()) {
-                stopWatching();
-                ApplyFrame(window_, outer_);
-                deleteLater();
-            }
+            check();
             break;
         default:
             break;
@@ -59,8 +68,21 @@ protected:
     }
 
 private:
+    static constexpr int kPollMs = 50;
+    static constexpr int kPolls = 60;  // three seconds; a bare X server frames nothing
+
+    void check()
+    {
+        if (window_ && !FrameMarginsOf(window_).isNull()) {
+            stopWatching();
+            ApplyFrame(window_, outer_);
+            deleteLater();
+        }
+    }
+
     void stopWatching()
     {
+        timer_.stop();
         if (window_) {
             window_->removeEventFilter(this);
             if (QWindow* handle = window_->windowHandle())
@@ -79,6 +101,8 @@ private:
     QPointer<QWidget> window_;
     QRect outer_;
     bool handleWatched_ = false;
+    QTimer timer_;
+    int polls_ = 0;
 };
 
 }  // namespace
