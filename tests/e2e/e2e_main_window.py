@@ -7,7 +7,8 @@ Starts its own Xvfb display, writes a fixture data set (sheets whose pixels
 encode sheet, column and row; CP932 town and mountain files) and a Kumoro.ini
 in a fresh XDG_CONFIG_HOME, starts the program and drives it with xdotool as
 a user would: scroll bar arrows, tool buttons, the zoom frame under the
-mouse, hovering and clicking a marker, the check box, the extraction dialog,
+mouse, hovering a marker (the name label goes when the pointer leaves the
+map) and clicking it, the check box, the extraction dialog,
 menus by their access keys, and Exit. After every step it polls screenshots
 (ImageMagick import) until the view shows, pixel for pixel, what the
 placement rules give (kumoro_model), and fails with a saved screenshot when
