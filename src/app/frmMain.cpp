@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QToolButton>
 #include <exception>
+#include <initializer_list>
 
 namespace {
 
@@ -88,6 +89,12 @@ void frmMain::BuildControls()
     chkYama = new QCheckBox(QStringLiteral("山を表示"), client);
     chkYama->setGeometry(426, 258, 79, 25);
     chkYama->setChecked(true);
+
+    // The window never cuts off a control of its designed layout.
+    QRect extent = view->geometry();
+    for (const QWidget* w : std::initializer_list<const QWidget*>{cmdMapBig, cmdMapSmall, cmdDatExt, cmdCopy, chkYama})
+        extent |= w->geometry();
+    client->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
 }
 
 void frmMain::ConnectHandlers()
@@ -108,6 +115,9 @@ void frmMain::ConnectHandlers()
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     f1->setContext(Qt::WindowShortcut);
     connect(f1, &QShortcut::activated, this, &frmMain::HelpKey_Press);
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, this, &frmMain::EscKey_Press);
 }
 
 HandlerScope::HandlerScope(frmMain& w) : w_(w)

@@ -49,6 +49,7 @@ public:
     void mnuHelpKey_Click();
     void mnuHelpVersion_Click();
     void HelpKey_Press();
+    void EscKey_Press();               // leaves the zoom frame mode
 
     // Scrolling and zoom (frmMain_navigation.cpp).
     void hsbPic_Change();

@@ -49,10 +49,9 @@ void frmMain::Form_Load()
     YamaOn = kTrue;
 
     // 8. Show; the first activation runs now, before any data is read.
+    // The frame comes with the window manager; the placement above keeps
+    // the stored outer size when it does.
     show();
-    // The frame's size is known only once the window is shown: place it
-    // again so that its outer size is the stored one.
-    PlaceWindowTwips(this, s_.Kumoro_Top, s_.Kumoro_Left, s_.Kumoro_Height, s_.Kumoro_Width);
     activationEnabled_ = true;
     activatePending_ = false;
     Form_Activate();

@@ -122,6 +122,17 @@ void frmMain::ZoomIn(double x, double y)
     WakuY = -1;
 }
 
+void frmMain::EscKey_Press()
+{
+    // Leaves the zoom frame mode as another mouse button does; the prompt
+    // goes with it.
+    if (ExMode != kTrue)
+        return;
+    HandlerScope scope(*this);
+    CancelWaku();
+    view->hideMessage();
+}
+
 void frmMain::CancelWaku()
 {
     ExMode = kFalse;

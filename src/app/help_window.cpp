@@ -1,5 +1,6 @@
 #include "app/help_window.h"
 
+#include "app/help_placement.h"
 #include "dialogs/dialog_fonts.h"
 
 #include <QCollator>
@@ -291,7 +292,10 @@ QString HelpWindow::currentTab() const
 
 HelpViewer::HelpViewer(Platform& platform) : platform_(platform) {}
 
-HelpViewer::~HelpViewer() = default;
+HelpViewer::~HelpViewer()
+{
+    delete window_.data();
+}
 
 void HelpViewer::request(const QString&, const QString& helpFile, HelpCommand command, int data)
 {
@@ -309,9 +313,7 @@ void HelpViewer::request(const QString&, const QString& helpFile, HelpCommand co
         window_->showFinder();
     else if (command != HelpCommand::Context || !window_->showContext(data))
         window_->showContents();  // an unknown topic falls back to the contents
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    ShowHelpWindow(window_, mainWindow_);
 }
 
 bool HelpViewer::load(const QString& helpFile)
@@ -341,7 +343,7 @@ bool HelpViewer::load(const QString& helpFile)
     }
 
     if (!window_)
-        window_ = std::make_unique<HelpWindow>();
+        window_ = new HelpWindow;
     window_->setDocument(std::move(document));
     loadedFile_ = helpFile;
     return true;

@@ -5,10 +5,10 @@
 // search field, or a topic by its context id.
 #include "core/platform.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-#include <memory>
 #include <vector>
 
 class QLineEdit;
@@ -88,12 +88,17 @@ public:
 
     void request(const QString& window, const QString& helpFile, HelpCommand command, int data);
 
-    HelpWindow* window() const { return window_.get(); }  // null until first shown
+    HelpWindow* window() const { return window_.data(); }  // null until first shown
+
+    // The window whose screen the help window first opens on.
+    void setMainWindow(const QWidget* mainWindow) { mainWindow_ = mainWindow; }
 
 private:
     bool load(const QString& helpFile);
 
     Platform& platform_;
     QString loadedFile_;
-    std::unique_ptr<HelpWindow> window_;
+    // Owned here, or for a while by the modal dialog that asked for help.
+    QPointer<HelpWindow> window_;
+    QPointer<const QWidget> mainWindow_;
 };

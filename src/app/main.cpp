@@ -1,5 +1,6 @@
 // The program: one main window over the process-wide state.
 #include "app/frmMain.h"
+#include "app/qt_japanese.h"
 #include "app/qt_platform.h"
 #include "core/state.h"
 #include "kumoro/build_info.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(KUMORO_VERSION));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KUMORO_APP_ID));
+    InstallQtJapanese(app);
 
     // The state is large (the record arrays); it lives on the heap.
     auto s = std::make_unique<State>();

@@ -25,6 +25,7 @@ QtPlatform::QtPlatform(State& s) : s_(s), help_(*this) {}
 void QtPlatform::setMainWindow(QWidget* mainWindow)
 {
     mainWindow_ = mainWindow;
+    help_.setMainWindow(mainWindow);
 }
 
 void QtPlatform::setMapView(MapView* view)

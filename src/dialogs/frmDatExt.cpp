@@ -3,6 +3,7 @@
 #include "core/extraction.h"
 #include "core/platform.h"
 #include "core/state.h"
+#include "core/typed_input.h"
 #include "core/units.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_fonts.h"
@@ -31,7 +32,7 @@ int16_t Flag(bool on)
 
 int16_t ElevationTextValue(const QString& text, int16_t previous)
 {
-    QString compact = text;
+    QString compact = AsciiFromFullWidth(text);
     compact.remove(QLatin1Char(' ')).remove(QLatin1Char('\t'));
     const double value = NumberValue(compact);
     return FitsInt16(value) ? RoundEven16(value) : previous;

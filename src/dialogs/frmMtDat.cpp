@@ -6,6 +6,7 @@
 #include "dialogs/climb_controls.h"
 #include "dialogs/dialog_fonts.h"
 #include "dialogs/engraved.h"
+#include "dialogs/panel_fit.h"
 #include "dialogs/twips_layout.h"
 #include "dialogs/window_geometry.h"
 
@@ -17,6 +18,9 @@
 #include <algorithm>
 
 namespace {
+
+// The width a panel has in the layout, its least width.
+constexpr const char* kLaidOutWidth = "laidOutWidth";
 
 const QColor kGreen{0x00, 0x80, 0x00};
 const QColor kBrightGreen{0x00, 0xFF, 0x00};
@@ -35,6 +39,7 @@ TextPanel* Panel(QWidget* form, const char* name, int left, int top, int width, 
     palette.setColor(QPalette::WindowText, Qt::black);
     panel->setPalette(palette);
     SetTwipsGeometry(panel, left, top, width, height);
+    panel->setProperty(kLaidOutWidth, panel->width());
     return panel;
 }
 
@@ -240,9 +245,7 @@ void frmMtDat::ShowMtDat()
 
         pnlSanmei1->setText(r.Sanmei);
         pnlYomi1->setText(r.Yomi);
-        const int w = CaptionPanelWidth(pnlSanmei1->text(), 160);
-        pnlSanmei1->resize(w, pnlSanmei1->height());
-        pnlYomi1->resize(w, pnlYomi1->height());
+        FitPanels({pnlSanmei1, pnlYomi1}, CaptionPanelWidth(pnlSanmei1->text(), 160));
         pnlSanmei1->setVisible(true);
         pnlYomi1->setVisible(true);
         pnlSanmei2->setVisible(false);
@@ -252,9 +255,7 @@ void frmMtDat::ShowMtDat()
         if (alias) {
             pnlSanmei2->setText(r.Sanmei2);
             pnlYomi2->setText(r.Yomi2);
-            const int w2 = CaptionPanelWidth(pnlSanmei2->text(), 0);
-            pnlSanmei2->resize(w2, pnlSanmei2->height());
-            pnlYomi2->resize(w2, pnlYomi2->height());
+            FitPanels({pnlSanmei2, pnlYomi2}, CaptionPanelWidth(pnlSanmei2->text(), 0));
         }
         pnlSanmei2->setVisible(alias);
         pnlYomi2->setVisible(alias);
@@ -279,6 +280,9 @@ void frmMtDat::ShowMtDat()
         pnl5map->setText(r.Map5);
         pnl20map->setText(r.Map20);
         txtGuide->setPlainText(r.Guide);
+        for (TextPanel* panel : {pnlHyoko, pnlSankaku, pnlMeizan, pnlKen1, pnlKen2, pnlKen3, pnl25map, pnl5map,
+                                 pnl20map})
+            FitPanels({panel}, panel->property(kLaidOutWidth).toInt());
         climb->showRecord(&r);
     }
     platform_.setBusy(false);

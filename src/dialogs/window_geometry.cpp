@@ -1,5 +1,7 @@
 #include "dialogs/window_geometry.h"
 
+#include "dialogs/frame_geometry.h"
+
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -15,25 +17,9 @@ int16_t PixelsToTwips16(double pixels)
     return static_cast<int16_t>(std::clamp(twips, -32768.0, 32767.0));
 }
 
-namespace {
-
-// What the window frame adds around the client area; nothing before the
-// window has been given a frame by the window system.
-QSize FrameExtra(const QWidget* window)
-{
-    const QSize extra = window->frameGeometry().size() - window->geometry().size();
-    return extra.expandedTo(QSize(0, 0));
-}
-
-} // namespace
-
 void PlaceWindowTwips(QWidget* window, int top, int left, int height, int width)
 {
-    MoveWindowTwips(window, top, left);
-    const QSize extra = FrameExtra(window);
-    const int w = std::max(1, TwipsToPixels(width) - extra.width());
-    const int h = std::max(1, TwipsToPixels(height) - extra.height());
-    window->resize(w, h);
+    PlaceFrame(window, QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)));
 }
 
 void MoveWindowTwips(QWidget* window, int top, int left)

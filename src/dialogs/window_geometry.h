@@ -22,7 +22,8 @@ int TwipsToPixels(int twips);
 int16_t PixelsToTwips16(double pixels);
 
 // Places the window: its frame's top-left at (left, top) and its frame's
-// size width x height, all in twips.
+// size width x height, all in twips; also when the window manager puts the
+// frame on only after the window is shown.
 void PlaceWindowTwips(QWidget* window, int top, int left, int height, int width);
 // Moves the frame's top-left corner only.
 void MoveWindowTwips(QWidget* window, int top, int left);

@@ -48,6 +48,12 @@ void PicMap::mousePressEvent(QMouseEvent* event)
     emit mousePressed(event->button(), event->modifiers(), p.x(), p.y());
 }
 
+void PicMap::leaveEvent(QEvent* event)
+{
+    emit pointerLeft();
+    QWidget::leaveEvent(event);
+}
+
 void HoverLabel::mouseMoveEvent(QMouseEvent* event)
 {
     emit mouseMoved();
@@ -68,6 +74,8 @@ MapView::MapView(QWidget* parent) : QWidget(parent)
     lblMt->setMouseTracking(true);
     lblMt->resize(lblMt->width(), NameLabelHeight);
     lblMt->hide();
+    // A name label names the mountain under the pointer, or none.
+    connect(picMap, &PicMap::pointerLeft, lblMt, &QWidget::hide);
 
     lblMessage = new QLabel(picMap);
     lblMessage->setFont(canvas.font());

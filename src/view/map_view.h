@@ -21,8 +21,11 @@ public:
 signals:
     void mouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, double x, double y);
     void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);
+    // The pointer left picMap (not for one of the labels lying over it).
+    void pointerLeft();
 protected:
     void paintEvent(QPaintEvent*) override;
+    void leaveEvent(QEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
 private:

@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
+#include <initializer_list>
 
 using namespace MainFixture;
 
@@ -93,6 +94,18 @@ void TestMainLifecycle::layoutAndCaptions()
     }
     QCOMPARE(w.chkYama->geometry(), QRect(426, 258, 79, 25));
     QCOMPARE(w.chkYama->text(), QStringLiteral("山を表示"));
+
+    // Shrunk as far as it goes, the window still holds every control; it
+    // can still grow.
+    w.resize(100, 100);
+    QCoreApplication::processEvents();
+    const QRect client = w.centralWidget()->rect();
+    for (const QWidget* c : std::initializer_list<const QWidget*>{w.view, w.cmdMapBig, w.cmdMapSmall, w.cmdDatExt,
+                                                                  w.cmdCopy, w.chkYama})
+        QVERIFY2(client.contains(c->geometry()), qPrintable(c->objectName() + c->metaObject()->className()));
+    QCOMPARE(client.size(), QSize(505, 423));
+    w.resize(800, 700);
+    QCOMPARE(w.size(), QSize(800, 700));
 
     QStringList menus;
     for (QAction* top : w.menuBar()->actions()) {

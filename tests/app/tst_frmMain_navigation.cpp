@@ -214,6 +214,9 @@ void TestMainNavigation::frameModeStateTable_data()
     QTest::newRow("on, left click zooms") << QStringList{"big", "move 200 200", "left 200 200"} << false << false << false << 4;
     QTest::newRow("on, other button erases") << QStringList{"big", "move 200 200", "right"} << false << false << false << 1;
     QTest::newRow("off, other button changes nothing") << QStringList{"right"} << false << false << false << 1;
+    QTest::newRow("on, Esc erases") << QStringList{"big", "move 200 200", "esc"} << false << false << false << 1;
+    QTest::newRow("on, Esc before a move takes the prompt") << QStringList{"big", "esc"} << false << false << false << 1;
+    QTest::newRow("off, Esc changes nothing") << QStringList{"esc"} << false << false << false << 1;
     QTest::newRow("on, zoom-out command")
         << QStringList{"big", "left 200 200", "big", "move 50 50", "small"} << false << false << false << 1;
 }
@@ -235,6 +238,8 @@ void TestMainNavigation::frameModeStateTable()
             w.picMap_MouseDown(Qt::LeftButton, Qt::NoModifier, a[1].toDouble(), a[2].toDouble());
         else if (a[0] == "right")
             w.picMap_MouseDown(Qt::RightButton, Qt::NoModifier, 10, 10);
+        else if (a[0] == "esc")
+            w.EscKey_Press();
         else if (a[0] == "scroll")
             w.view->vsbPic->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     }
@@ -343,6 +348,21 @@ void TestMainNavigation::hoverShowsAndHidesTheName()
 
     w.picMap_MouseMove(Qt::NoButton, Qt::NoModifier, pt.X + 10, pt.Y);
     QCOMPARE(s.CurPlot, int16_t(-1));
+    QVERIFY(w.view->lblMt->isHidden());
+
+    // The pointer leaving the map, and every full redraw, take the label.
+    w.picMap_MouseMove(Qt::NoButton, Qt::NoModifier, pt.X, pt.Y);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(w.view->picMap, &leave);
+    QVERIFY(w.view->lblMt->isHidden());
+    w.picMap_MouseMove(Qt::NoButton, Qt::NoModifier, pt.X, pt.Y);
+    w.view->vsbPic->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QVERIFY(w.view->lblMt->isHidden());
+    QVERIFY(s.PlotCount >= 1);
+    w.picMap_MouseMove(Qt::NoButton, Qt::NoModifier, s.PlotList[0].X, s.PlotList[0].Y);
+    QVERIFY(!w.view->lblMt->isHidden());
+    p.platform.openFileAnswers << dir_->path() + "Yamdat.csv";
+    w.mnuFile_Read_Click();
     QVERIFY(w.view->lblMt->isHidden());
 
     // In the frame mode the label keeps its state.

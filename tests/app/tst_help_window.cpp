@@ -3,7 +3,10 @@
 #include "app/help_window.h"
 #include "recording_platform.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QScreen>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -45,6 +48,9 @@ private slots:
     void linksNavigate();
     void quitCloses();
     void quitWithoutHelpDoesNothing();
+    void opensWhollyOnTheMainWindowsScreen();
+    void usableWhileAModalDialogIsOpen();
+    void sheetFilesNamedAsShipped();
     void brokenFileIsReported_data();
     void brokenFileIsReported();
 };
@@ -195,6 +201,56 @@ void TestHelpWindow::quitWithoutHelpDoesNothing()
     viewer.request(QStringLiteral("frmMain"), QStringLiteral("/nowhere/Kumoro.HLP"), HelpCommand::Quit, 0);
     QVERIFY(platform.messages.empty());
     QVERIFY(!viewer.window());
+}
+
+void TestHelpWindow::opensWhollyOnTheMainWindowsScreen()
+{
+    // A main window low on the screen: centred over it, the help window
+    // would reach below the screen's bottom.
+    QWidget main;
+    const QRect area = main.screen()->availableGeometry();
+    main.setGeometry(area.left() + 20, area.bottom() - 300, 600, 280);
+    main.show();
+    RecordingPlatform platform;
+    HelpViewer viewer(platform);
+    viewer.setMainWindow(&main);
+    viewer.request(QStringLiteral("frmMain"), kHelpFile, HelpCommand::Context, 4);
+    QVERIFY(area.contains(viewer.window()->frameGeometry()));
+}
+
+void TestHelpWindow::usableWhileAModalDialogIsOpen()
+{
+    RecordingPlatform platform;
+    HelpViewer viewer(platform);
+    viewer.request(QStringLiteral("frmMain"), kHelpFile, HelpCommand::Contents, 0);
+    HelpWindow* help = viewer.window();
+    QVERIFY(!help->parentWidget());
+    {
+        QDialog dialog;
+        dialog.setModal(true);
+        dialog.show();
+        QCOMPARE(QApplication::activeModalWidget(), &dialog);
+        // A modal dialog blocks every window except its own.
+        viewer.request(QStringLiteral("frmDatExt"), kHelpFile, HelpCommand::Context, 10);
+        QCOMPARE(viewer.window(), help);
+        QCOMPARE(help->parentWidget(), &dialog);
+        QVERIFY(help->isWindow());
+        QVERIFY(help->isVisible());
+        dialog.done(QDialog::Rejected);
+        QVERIFY(!help->parentWidget());  // the dialog's end does not take it along
+    }
+    QCOMPARE(viewer.window(), help);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->currentPage(), QStringLiteral("topic:10"));
+}
+
+void TestHelpWindow::sheetFilesNamedAsShipped()
+{
+    RecordingPlatform platform;
+    HelpViewer viewer(platform);
+    viewer.request(QStringLiteral("frmFileSet"), kHelpFile, HelpCommand::Context, 14);
+    const QString text = viewer.window()->page()->toPlainText();
+    QVERIFY2(text.contains(QStringLiteral("map00.bmp ～ map08.bmp")), qPrintable(text));
 }
 
 void TestHelpWindow::brokenFileIsReported_data()

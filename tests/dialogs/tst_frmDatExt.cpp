@@ -176,6 +176,13 @@ private slots:
         QTest::newRow("empty") << "" << 0;
         QTest::newRow("out of 16 bits keeps previous") << "40000" << 777;
         QTest::newRow("largest") << "32767" << 32767;
+        // As a Japanese input method types them.
+        QTest::newRow("full-width digits") << "３０００" << 3000;
+        QTest::newRow("full-width minus") << "－２０" << -20;
+        QTest::newRow("minus sign") << "−２０" << -20;
+        QTest::newRow("ideographic space") << "\u3000２\u3000５００" << 2500;
+        QTest::newRow("full-width unit after number") << "１２００ｍ" << 1200;
+        QTest::newRow("full-width point is not a point") << "２５００．５" << 2500;
     }
 
     void elevationText()

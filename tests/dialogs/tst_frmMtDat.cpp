@@ -2,6 +2,7 @@
 // prefecture panels shown or hidden, widths, "戻る" and activation.
 #include "dialogs/engraved.h"
 #include "dialogs/frmMtDat.h"
+#include "dialogs/panel_fit.h"
 #include "core/state.h"
 #include "recording_platform.h"
 
@@ -9,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -47,6 +49,9 @@ private slots:
     void nameWidthHasMinimum_data();
     void nameWidthHasMinimum();
     void aliasPanelsFollowTheRecord();
+    void panelsShowTheirWholeText_data();
+    void panelsShowTheirWholeText();
+    void panelWithoutRoomElidesWithTooltip();
     void unknownCodesGiveEmptyPanels();
     void activationWithoutPlottedPointKeepsContents();
     void firstShowLoadsAtStoredGeometry();
@@ -144,7 +149,9 @@ void TestFrmMtDat::recordFillsPanels()
     if (aliasShown) {
         QCOMPARE(form->pnlSanmei2->text(), r.Sanmei2);
         QCOMPARE(form->pnlYomi2->text(), r.Yomi2);
-        QCOMPARE(form->pnlSanmei2->width(), 28 * int(r.Sanmei2.size()));  // no minimum
+        // 28 pixels a character, no minimum, or what the reading needs.
+        QCOMPARE(form->pnlSanmei2->width(),
+                 std::max(28 * int(r.Sanmei2.size()), PanelTextWidth(form->pnlYomi2, r.Yomi2)));
         QCOMPARE(form->pnlYomi2->width(), form->pnlSanmei2->width());
     }
     QCOMPARE(form->pnl25map->text(), r.Map25);
@@ -194,6 +201,60 @@ void TestFrmMtDat::aliasPanelsFollowTheRecord()
     QCOMPARE(form->pnlSanmei2->text(), QStringLiteral("みくにやま別"));
     QCOMPARE(form->pnlSanmei2->width(), 6 * 28);
     QCOMPARE(form->pnlYomi2->width(), 6 * 28);
+}
+
+void TestFrmMtDat::panelsShowTheirWholeText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("yomi");
+    QTest::addColumn<QString>("alias");
+    QTest::addColumn<QString>("yomi2");
+    QTest::addColumn<QString>("map25");
+    QTest::newRow("reading longer than the name")
+        << "丹沢山<蛭ヶ岳>" << "たんざわさん<ひるがたけ>" << "" << "" << "大山";
+    QTest::newRow("alias reading longer than the alias") << "水晶岳" << "すいしょうだけ" << "黒岳" << "くろだけ" << "薬師岳";
+    QTest::newRow("sheet name longer than its panel") << "槍ヶ岳" << "やりがたけ" << "" << "" << "上高地北部東部南部西部";
+}
+
+void TestFrmMtDat::panelsShowTheirWholeText()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, yomi);
+    QFETCH(QString, alias);
+    QFETCH(QString, yomi2);
+    QFETCH(QString, map25);
+    MtRecord& r = s->MtData[1];
+    r.Sanmei = name;
+    r.Yomi = yomi;
+    r.Sanmei2 = alias;
+    r.Yomi2 = yomi2;
+    r.Map25 = map25;
+    click(1);
+    const QList<TextPanel*> panels{form->pnlYomi1, form->pnlSanmei1, form->pnlYomi2, form->pnlSanmei2,
+                                   form->pnl25map};
+    for (const TextPanel* panel : panels) {
+        if (!panel->isVisible())
+            continue;
+        QVERIFY2(panel->width() >= PanelTextWidth(panel, panel->text()), qPrintable(panel->objectName()));
+        QVERIFY(panel->toolTip().isEmpty());
+    }
+    QCOMPARE(form->pnlYomi1->width(), form->pnlSanmei1->width());
+    QVERIFY(form->pnlSanmei1->width() >= std::max(160, 28 * int(name.size())));
+    QVERIFY(form->pnl25map->width() >= 169);  // never below its laid-out width
+}
+
+void TestFrmMtDat::panelWithoutRoomElidesWithTooltip()
+{
+    // Room for about 21 characters right of the reading panel's left edge.
+    s->MtData[1].Yomi = QString(40, QChar(u'や'));
+    click(1);
+    QCOMPARE(form->pnlYomi1->x() + form->pnlYomi1->width(), form->width());
+    QCOMPARE(form->pnlYomi1->toolTip(), s->MtData[1].Yomi);
+    QCOMPARE(form->pnlYomi1->text(), s->MtData[1].Yomi);  // elided only when drawn
+    s->MtData[1].Yomi = QStringLiteral("やり");
+    click(1);
+    QVERIFY(form->pnlYomi1->toolTip().isEmpty());
+    QCOMPARE(form->pnlYomi1->width(), 160);
 }
 
 void TestFrmMtDat::unknownCodesGiveEmptyPanels()

@@ -1,20 +1,29 @@
 #!/usr/bin/env python3
 """End-to-end test of the built program in a real X window.
 
-Usage: e2e_main_window.py KUMORO_EXECUTABLE [ARTEFACT_DIR]
+Usage: e2e_main_window.py KUMORO_EXECUTABLE [ARTEFACT_DIR] [--session]
 
 Starts its own Xvfb display, writes a fixture data set (sheets whose pixels
 encode sheet, column and row; CP932 town and mountain files) and a Kumoro.ini
 in a fresh XDG_CONFIG_HOME, starts the program and drives it with xdotool as
 a user would: scroll bar arrows, tool buttons, the zoom frame under the
-mouse, hovering and clicking a marker, marking it climbed in the detail
-window, the check box, the extraction dialog, menus by their access keys,
-finding a mountain by its reading, a wheel notch, a drag, and Exit; then
-starts it again to see the climb log kept and extracted. After every step it polls screenshots
+mouse, hovering a marker (the name label goes when the pointer leaves the
+map) and clicking it, marking it climbed in the detail window, the check
+box, the extraction dialog, menus by their access keys, and Exit; then
+starts it again to see the climb log kept and extracted, finds a mountain
+by its reading, turns the wheel one notch, drags the map and exits again.
+After every step it polls screenshots
 (ImageMagick import) until the view shows, pixel for pixel, what the
 placement rules give (kumoro_model), and fails with a saved screenshot when
 it does not within the time limit. After Exit it checks every key of
 Kumoro.ini.
+
+With --session the same runs as in a user's desktop session: under a
+window manager (openbox) that frames the windows, with LANG=ja_JP.UTF-8. It
+then also checks that the title bars lie on the screen, that the read
+command's file dialog speaks Japanese, that full-width digits typed into
+the extraction dialog count, and that five more Exit-and-start cycles
+(each opening the detail window) leave the geometry keys unchanged.
 
 Exit status 0 on success, 1 on failure, 77 when Xvfb is not installed.
 Needs Xvfb, xdotool, xmodmap, ImageMagick's import, xwininfo and PIL.
@@ -41,10 +50,12 @@ class Failure(Exception):
 
 
 class Session:
-    def __init__(self, work, artefacts):
+    def __init__(self, work, artefacts, session=False):
         self.work = work
         self.artefacts = artefacts
+        self.session = session
         self.xvfb = None
+        self.wm = None
         self.app = None
         self.display = None
         self.shots = 0
@@ -68,6 +79,30 @@ class Session:
         if not number.strip():
             raise Failure("Xvfb did not report a display number")
         self.display = ":" + number.decode().strip()
+
+    def start_wm(self):
+        """openbox, ready once it has announced itself on the root window."""
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.time() + WAIT
+        while "window id" not in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False):
+            if time.time() > deadline or self.wm.poll() is not None:
+                raise Failure("openbox did not start")
+            time.sleep(0.1)
+
+    def map_full_width_keys(self):
+        """Full-width digits on free key codes, as a Japanese keyboard's
+        input method would produce them (xdotool's own temporary mapping
+        races with the program reading the new keymap)."""
+        free = [line.split()[1] for line in self.x("xmodmap", "-pke").splitlines()
+                if line.startswith("keycode") and line.split("=")[1].strip() == ""]
+        if len(free) < 10:
+            raise Failure("fewer than ten free key codes for the full-width digits")
+        for code, digit in zip(free, range(10)):
+            self.x("xmodmap", "-e", "keycode %s = UFF1%d" % (code, digit))
+
+    def type_full_width(self, text):
+        self.xdo("key", "--delay", "50", *["U%04X" % ord(c) for c in text])
 
     def env(self):
         e = dict(os.environ)
@@ -104,7 +139,9 @@ class Session:
     def window_name(self, wid):
         return self.xdo("getwindowname", wid, check=False).rstrip("\n")
 
-    def geometry(self, wid):
+    def geometry(self, wid, frame=False):
+        """The client area's place and size, or with frame=True the outer
+        frame's (the same on a display without a window manager)."""
         out = self.x("xwininfo", "-id", str(wid))
         v = {}
         for line in out.splitlines():
@@ -113,7 +150,19 @@ class Session:
                               ("Width:", "w"), ("Height:", "h")):
                 if line.startswith(key):
                     v[name] = int(line.split(":")[1])
-        return v["x"], v["y"], v["w"], v["h"]
+        x, y, w, h = v["x"], v["y"], v["w"], v["h"]
+        if frame:
+            left, right, top, bottom = self.frame_extents(wid)
+            x, y, w, h = x - left, y - top, w + left + right, h + top + bottom
+        return x, y, w, h
+
+    def frame_extents(self, wid):
+        """The window manager's frame around the window: left, right, top,
+        bottom (_NET_FRAME_EXTENTS; none without a window manager)."""
+        out = self.x("xprop", "-id", str(wid), "_NET_FRAME_EXTENTS", check=False)
+        if "=" not in out:
+            return 0, 0, 0, 0
+        return tuple(int(n) for n in out.split("=")[1].split(","))
 
     def map_keys(self, text):
         """Gives each character of text a key of its own before the program
@@ -160,6 +209,10 @@ class Session:
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         e["XDG_RUNTIME_DIR"] = runtime
         e["QT_QPA_PLATFORM"] = "xcb"
+        if self.session:
+            e["LANG"] = "ja_JP.UTF-8"
+            e.pop("LC_ALL", None)
+            e.pop("LANGUAGE", None)
         self.app_log = open(os.path.join(self.artefacts, "kumoro.log"), "a")
         self.app = subprocess.Popen([exe], env=e, cwd=self.work, stdout=self.app_log, stderr=subprocess.STDOUT)
 
@@ -168,7 +221,7 @@ class Session:
             raise Failure("the program ended unexpectedly with status %d" % self.app.returncode)
 
     def stop(self):
-        for p in (self.app, self.xvfb):
+        for p in (self.app, self.wm, self.xvfb):
             if p is not None and p.poll() is None:
                 p.send_signal(signal.SIGTERM)
                 try:
@@ -260,9 +313,9 @@ def yellow_box(shot, origin):
     return min(xs), min(ys), max(xs), max(ys)
 
 
-def run(exe, artefacts):
+def run(exe, artefacts, session):
     work = tempfile.mkdtemp(prefix="kumoro-e2e-")
-    s = Session(work, artefacts)
+    s = Session(work, artefacts, session)
     try:
         return scenario(s, exe, work)
     finally:
@@ -336,9 +389,36 @@ def scenario(s, exe, work):
 
     everyone = [0, 1, 2]
 
+    def title_bar_shown(wid, what):
+        # A framed window whose frame, title bar included, starts on the screen.
+        deadline = time.time() + WAIT
+        while True:
+            fx, fy, _, _ = s.geometry(wid, frame=True)
+            cx, cy, _, _ = s.geometry(wid)
+            if fx >= 0 and fy >= 0 and cy > fy:
+                return
+            if time.time() > deadline:
+                break
+            time.sleep(0.1)
+        raise Failure("%s: frame at %d,%d, client area at %d,%d: the title bar is not on the screen (%s)"
+                          % (what, fx, fy, cx, cy, s.save_shot(s.screenshot(), "title-bar")))
+
+    def yellow_gone(what):
+        deadline = time.time() + WAIT
+        while True:
+            shot = s.screenshot()
+            if yellow_box(shot, v.origin) is None:
+                return
+            if time.time() > deadline:
+                raise Failure("%s: the name label stays (%s)" % (what, s.save_shot(shot, "label-stays")))
+            time.sleep(0.1)
+
     # --- Start -----------------------------------------------------------
     s.start_xvfb()
     s.map_keys("やりがたけ")
+    if s.session:
+        s.start_wm()
+        s.map_full_width_keys()
     s.start_app(exe, config)
     main = s.wait_window("^Kumoro$", "start-up")
     v = ViewChecker(s)
@@ -347,6 +427,8 @@ def scenario(s, exe, work):
     expected, _ = view(r0, 1)
     v.wait_view(expected, "first view at 1")
     print("first view at magnification 1 found at screen", v.origin)
+    if s.session:
+        title_bar_shown(main, "main window")
 
     def park():
         # Off the view, over the empty part of the client area.
@@ -412,16 +494,25 @@ def scenario(s, exe, work):
 
     # --- Hover and click on a marker ------------------------------------
     _, mx, my = plots4[0]
-    s.xdo("mousemove", *v.screen(mx, my))
-    deadline = time.time() + WAIT
-    while True:
-        shot = s.screenshot()
-        box = yellow_box(shot, v.origin)
-        if box is not None:
-            break
-        if time.time() > deadline:
-            raise Failure("hover: no name label over the marker (%s)" % s.save_shot(shot, "hover"))
-        time.sleep(0.1)
+
+    def hover():
+        s.xdo("mousemove", *v.screen(mx, my))
+        deadline = time.time() + WAIT
+        while True:
+            shot = s.screenshot()
+            box = yellow_box(shot, v.origin)
+            if box is not None:
+                return shot, box
+            if time.time() > deadline:
+                raise Failure("hover: no name label over the marker (%s)" % s.save_shot(shot, "hover"))
+            time.sleep(0.1)
+
+    # The label names what is under the pointer: it goes when the pointer
+    # leaves the map sideways (onto the vertical scroll bar).
+    hover()
+    s.xdo("mousemove", *v.client(410, my))
+    yellow_gone("pointer off the map")
+    shot, box = hover()
     # The label's top edge is 30 pixels above the cursor (its yellow inside
     # one border pixel lower), and it is centred 5 pixels right of it.
     left, top, right, bottom = box
@@ -430,6 +521,8 @@ def scenario(s, exe, work):
                       % (box, my - 29, mx + 5, s.save_shot(shot, "hover-place")))
     s.xdo("click", 1)
     detail = s.wait_window("^山岳データ$", "click on a marker")
+    if s.session:
+        title_bar_shown(detail, "detail window stored at the screen's top")
     s.xdo("windowmove", detail, 640, 40)
     deadline = time.time() + WAIT
     while s.geometry(detail)[:2] != (640, 40):
@@ -465,22 +558,30 @@ def scenario(s, exe, work):
     v.wait_view(expected, "markers shown again by the check box")
 
     # --- Extraction dialog: the first hundred famous mountains only ------
-    click_client(462, 150)               # 抽出
-    dialog = s.wait_window("^データ抽出$", "extraction button")
-    time.sleep(0.3)
-    dx, dy, _, _ = s.geometry(dialog)
-    for x, y in ((30 + 20, 18 + 15),     # 名山 (100名山 is the chosen list)
-                 (450 + 45, 12 + 18),    # 抽出
-                 (450 + 45, 114 + 18)):  # 終了
-        s.xdo("mousemove", dx + x, dy + y)
-        s.xdo("click", 1)
-        time.sleep(0.1)
-    deadline = time.time() + WAIT
-    while s.find_windows("^データ抽出$"):
-        if time.time() > deadline:
-            raise Failure("the extraction dialog did not close on 終了")
-        time.sleep(0.1)
-    park()
+    def extract(prepare):
+        """The extraction dialog from its tool button: prepare(click) sets
+        its controls (click at a point of its client area), then 抽出 and
+        終了."""
+        click_client(462, 150)               # 抽出
+        dialog = s.wait_window("^データ抽出$", "extraction button")
+        time.sleep(0.3)
+        dx, dy, _, _ = s.geometry(dialog)
+
+        def click(x, y, times=1):
+            s.xdo("mousemove", dx + x, dy + y)
+            s.xdo("click", "--repeat", times, 1)
+            time.sleep(0.1)
+        prepare(click)
+        click(450 + 45, 12 + 18)             # 抽出
+        click(450 + 45, 114 + 18)            # 終了
+        deadline = time.time() + WAIT
+        while s.find_windows("^データ抽出$"):
+            if time.time() > deadline:
+                raise Failure("the extraction dialog did not close on 終了")
+            time.sleep(0.1)
+        park()
+
+    extract(lambda click: click(30 + 20, 18 + 15))   # 名山 (100名山 is the chosen list)
     expected, _ = view(r4, 4, shown=[0])
     v.wait_view(expected, "after extracting the famous mountains")
 
@@ -506,8 +607,105 @@ def scenario(s, exe, work):
     expected, _ = view(r4b, 4, shown=[0])
     v.wait_view(expected, "zoomed out to 4")
 
+    if s.session:
+        # --- Qt's own dialog in Japanese: the read command's file dialog --
+        def file_dialog():
+            deadline = time.time() + WAIT / 4
+            while time.time() < deadline:
+                if [w for w in s.find_windows("開く") if s.window_name(w) == "開く"]:
+                    return True
+                time.sleep(0.1)
+            return False
+        menu("f", "d", file_dialog, "ﾌｧｲﾙ(&F) > ﾃﾞｰﾀ読み込み(&D) (a dialog titled 開く)")
+        s.xdo("key", "Escape")
+        deadline = time.time() + WAIT
+        while file_dialog():
+            if time.time() > deadline:
+                raise Failure("the file dialog did not close on Esc")
+        park()
+        v.wait_view(expected, "after the cancelled file dialog")
+
+        # --- Full-width digits, as an input method types them -----------
+        def by_elevation(click):
+            click(30 + 20, 18 + 15)          # 名山 off again
+            click(30 + 20, 150 + 15)         # 標高 on
+            for x, text in ((119 + 40, "１０００"), (276 + 40, "３０００")):   # from, to
+                click(x, 150 + 15, times=3)
+                s.xdo("key", "ctrl+a")
+                s.type_full_width(text)
+        extract(by_elevation)
+        expected, _ = view(r4b, 4, shown=[0, 1])   # 2100 m and 1500 m, not 900 m
+        v.wait_view(expected, "after extracting from １０００ to ３０００ m")
+
+    # --- Exit by the File menu -------------------------------------------
+    mx_, my_, mw, mh = s.geometry(main, frame=True)
+    tx_, ty_, tw, th = s.geometry(detail, frame=True)
+
+    def ended():
+        try:
+            s.app.wait(WAIT / 4)
+            return True
+        except subprocess.TimeoutExpired:
+            return False
+    menu("f", "x", ended, "ﾌｧｲﾙ(&F) > 終了(&X)")
+    rc = s.app.returncode
+    if rc != 0:
+        raise Failure("the program ended with status %d after Exit" % rc)
+
+    def read_ini():
+        ini = configparser.ConfigParser(interpolation=None)
+        ini.optionxform = str
+        ini.read(ini_path, encoding="utf-8")
+        return ini
+    ini = read_ini()
+    want = {
+        "Kumoro": dict(start["Kumoro"]),
+        "Window": {"Kumoro_Top": my_ * 12, "Kumoro_Left": mx_ * 12, "Kumoro_Height": mh * 12,
+                   "Kumoro_Width": mw * 12, "MtDat_Top": ty_ * 12, "MtDat_Left": tx_ * 12,
+                   "MtDat_Height": th * 12, "MtDat_Width": tw * 12},
+        "Disp": {"Disp": 1, "Shukushaku1": 0, "Shukushaku4": -1, "Shukushaku16": -1, "Ex_Level": 4,
+                 "DispX0": r4b.x0, "DispY0": r4b.y0, "DispX1": r4b.x1, "DispY1": r4b.y1},
+    }
+    if (mx_, my_, mw, mh) != (30, 20, 558, 474):
+        raise Failure("main window at %s, expected the stored 30,20 558x474" % ((mx_, my_, mw, mh),))
+    wrong = []
+    for section, keys in want.items():
+        for k, val in keys.items():
+            got = ini.get(section, k, fallback=None)
+            if got != str(val):
+                wrong.append("%s/%s=%r (expected %r)" % (section, k, got, str(val)))
+    if wrong:
+        raise Failure("Kumoro.ini after Exit: " + "; ".join(wrong))
+    print("Kumoro.ini after Exit holds all 21 keys as expected")
+
+    # --- Again: the log is kept; 未登頂のみ hides 富士山 ----------------------
+    s.start_app(exe, config)
+    main = s.wait_window("^Kumoro$", "second start")
+    v.origin = None
+    expected, _ = view(r4b, 4, shown=everyone + [3])
+    v.wait_view(expected, "second start: 富士山 still in the climbed colour")
+    click_client(462, 150)               # 抽出
+    dialog = s.wait_window("^データ抽出$", "extraction button, second run")
+    time.sleep(0.3)
+    dx, dy, _, _ = s.geometry(dialog)
+    s.xdo("mousemove", dx + 108 + 100, dy + 352 + 17)   # 登頂
+    s.xdo("click", 1)
+    time.sleep(0.5)
+    s.xdo("key", "Down")
+    s.xdo("key", "Return")
+    time.sleep(0.2)
+    for x, y in ((450 + 45, 12 + 18),    # 抽出
+                 (450 + 45, 114 + 18)):  # 終了
+        s.xdo("mousemove", dx + x, dy + y)
+        s.xdo("click", 1)
+        time.sleep(0.1)
+    park()
+    expected, _ = view(r4b, 4, shown=[1, 2, 3])
+    v.wait_view(expected, "未登頂のみ hides 富士山")
+    print("second run: 富士山 kept as climbed and hidden by 未登頂のみ")
+
     # --- Find 槍ヶ岳 by its reading: Ctrl+F, type, Enter -------------------
-    famous = [0, 3]
+    famous = [1, 2, 3]    # 未登頂のみ: 富士山 hidden
     yari = mountains[3]
     s.xdo("windowfocus", "--sync", main)
     s.xdo("key", "ctrl+f")
@@ -563,74 +761,48 @@ def scenario(s, exe, work):
     expected, _ = view(rd, 4, shown=famous)
     v.wait_view(expected, "after a drag by %d,%d" % by)
     print("a wheel notch and a drag moved the view as the scroll bars do")
-    final = rd
 
-    # --- Exit by the File menu -------------------------------------------
-    mx_, my_, mw, mh = s.geometry(main)
-    tx_, ty_, tw, th = s.geometry(detail)
-
-    def ended():
-        try:
-            s.app.wait(WAIT / 4)
-            return True
-        except subprocess.TimeoutExpired:
-            return False
-    menu("f", "x", ended, "ﾌｧｲﾙ(&F) > 終了(&X)")
-    rc = s.app.returncode
-    if rc != 0:
-        raise Failure("the program ended with status %d after Exit" % rc)
-
-    ini = configparser.ConfigParser(interpolation=None)
-    ini.optionxform = str
-    ini.read(ini_path, encoding="utf-8")
-    want = {
-        "Kumoro": dict(start["Kumoro"]),
-        "Window": {"Kumoro_Top": my_ * 12, "Kumoro_Left": mx_ * 12, "Kumoro_Height": mh * 12,
-                   "Kumoro_Width": mw * 12, "MtDat_Top": 40 * 12, "MtDat_Left": 640 * 12,
-                   "MtDat_Height": th * 12, "MtDat_Width": tw * 12},
-        "Disp": {"Disp": 1, "Shukushaku1": 0, "Shukushaku4": -1, "Shukushaku16": -1, "Ex_Level": 4,
-                 "DispX0": final.x0, "DispY0": final.y0, "DispX1": final.x1, "DispY1": final.y1},
-    }
-    if (mx_, my_, mw, mh) != (30, 20, 558, 474):
-        raise Failure("main window at %s, expected the stored 30,20 558x474" % ((mx_, my_, mw, mh),))
-    wrong = []
-    for section, keys in want.items():
-        for k, val in keys.items():
-            got = ini.get(section, k, fallback=None)
-            if got != str(val):
-                wrong.append("%s/%s=%r (expected %r)" % (section, k, got, str(val)))
-    if wrong:
-        raise Failure("Kumoro.ini after Exit: " + "; ".join(wrong))
-    print("Kumoro.ini after Exit holds all 21 keys as expected")
-
-    # --- Again: the log is kept; 未登頂のみ hides 富士山 ----------------------
-    s.start_app(exe, config)
-    main = s.wait_window("^Kumoro$", "second start")
-    v.origin = None
-    expected, _ = view(r4b, 4, shown=everyone)
-    v.wait_view(expected, "second start: 富士山 still in the climbed colour")
-    click_client(462, 150)               # 抽出
-    dialog = s.wait_window("^データ抽出$", "extraction button, second run")
-    time.sleep(0.3)
-    dx, dy, _, _ = s.geometry(dialog)
-    s.xdo("mousemove", dx + 108 + 100, dy + 352 + 17)   # 登頂
-    s.xdo("click", 1)
-    time.sleep(0.5)
-    s.xdo("key", "Down")
-    s.xdo("key", "Return")
-    time.sleep(0.2)
-    for x, y in ((450 + 45, 12 + 18),    # 抽出
-                 (450 + 45, 114 + 18)):  # 終了
-        s.xdo("mousemove", dx + x, dy + y)
-        s.xdo("click", 1)
-        time.sleep(0.1)
-    park()
-    expected, _ = view(r4b, 4, shown=[1, 2])
-    v.wait_view(expected, "未登頂のみ hides 富士山")
     menu("f", "x", ended, "ﾌｧｲﾙ(&F) > 終了(&X), second run")
     if s.app.returncode != 0:
         raise Failure("the program ended with status %d after the second Exit" % s.app.returncode)
-    print("second run: 富士山 kept as climbed and hidden by 未登頂のみ")
+    disp = read_ini()["Disp"]
+    got = tuple(int(disp[k]) for k in ("DispX0", "DispY0", "DispX1", "DispY1"))
+    if got != (rd.x0, rd.y0, rd.x1, rd.y1):
+        raise Failure("Kumoro.ini after the second Exit: view %s, expected the dragged %s"
+                      % (got, (rd.x0, rd.y0, rd.x1, rd.y1)))
+    print("the stored view follows the search, the wheel and the drag")
+    final = rd
+    if s.session:
+        # --- Exit and start again: the stored outer frames stay put ------
+        keys = dict(ini["Window"])
+        cycles = int(os.environ.get("KUMORO_E2E_CYCLES", "5"))
+        for cycle in range(1, cycles + 1):
+            s.start_app(exe, config)
+            main = s.wait_window("^Kumoro$", "start %d" % cycle)
+            v = ViewChecker(s)
+            expected, plots = view(final, 4, shown=everyone + [3])
+            v.wait_view(expected, "view at start %d" % cycle)
+            _, mx, my = plots[0]
+            s.xdo("mousemove", *v.screen(mx, my))
+            s.xdo("click", 1)
+            detail = s.wait_window("^山岳データ$", "detail window at start %d" % cycle)
+            for wid, prefix in ((main, "Kumoro_"), (detail, "MtDat_")):
+                want = tuple(int(keys[prefix + k]) // 12 for k in ("Left", "Top", "Width", "Height"))
+                deadline = time.time() + WAIT
+                while s.geometry(wid, frame=True) != want:
+                    if time.time() > deadline:
+                        raise Failure("start %d: %s window's frame at %s, stored %s (%s)"
+                                      % (cycle, prefix.rstrip("_"), s.geometry(wid, frame=True), want,
+                                         s.save_shot(s.screenshot(), "cycle")))
+                    time.sleep(0.1)
+                title_bar_shown(wid, "start %d" % cycle)
+            menu("f", "x", ended, "Exit %d" % cycle)
+            if s.app.returncode != 0:
+                raise Failure("the program ended with status %d after Exit %d" % (s.app.returncode, cycle))
+            now = dict(read_ini()["Window"])
+            if now != keys:
+                raise Failure("after Exit %d the geometry keys changed: %s, before %s" % (cycle, now, keys))
+        print("%d Exit-and-start cycles left all eight geometry keys unchanged" % cycles)
     return 0
 
 
@@ -638,12 +810,19 @@ def main():
     if len(sys.argv) < 2:
         print(__doc__)
         return 2
-    exe = os.path.abspath(sys.argv[1])
-    artefacts = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else "e2e-artefacts")
+    args = [a for a in sys.argv[1:] if a != "--session"]
+    session = "--session" in sys.argv[1:]
+    exe = os.path.abspath(args[0])
+    artefacts = os.path.abspath(args[1] if len(args) > 1 else "e2e-artefacts")
     if shutil.which("Xvfb") is None:
         print("SKIPPED: Xvfb is not installed (scripts/install-deps test installs it)")
         return SKIP
-    for tool in ("xdotool", "xmodmap", "import", "xwininfo"):
+    tools = ("xdotool", "xmodmap", "import", "xwininfo") + (("openbox", "xprop") if session else ())
+    if session and "ja_jp.utf8" not in subprocess.run(["locale", "-a"], capture_output=True,
+                                                      text=True).stdout.lower().split():
+        print("FAILED: the ja_JP.UTF-8 locale is missing (scripts/install-deps test generates it)")
+        return 1
+    for tool in tools:
         if shutil.which(tool) is None:
             print("FAILED: %s is missing (scripts/install-deps test installs it)" % tool)
             return 1
@@ -656,7 +835,7 @@ def main():
     os.makedirs(artefacts)
     t0 = time.time()
     try:
-        run(exe, artefacts)
+        run(exe, artefacts, session)
     except (Failure, subprocess.TimeoutExpired, subprocess.CalledProcessError) as e:
         print("FAILED:", e)
         return 1
