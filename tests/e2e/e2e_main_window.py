@@ -239,11 +239,13 @@ def yellow_box(shot, origin):
     return min(xs), min(ys), max(xs), max(ys)
 
 
-def run(exe, artefacts):
+def run(exe, artefacts, play=None):
+    """Runs a scenario (this file's unless another is given) in a fresh
+    work directory and display."""
     work = tempfile.mkdtemp(prefix="kumoro-e2e-")
     s = Session(work, artefacts)
     try:
-        return scenario(s, exe, work)
+        return (play or scenario)(s, exe, work)
     finally:
         s.stop()
         shutil.rmtree(work, ignore_errors=True)
@@ -502,11 +504,17 @@ def scenario(s, exe, work):
 
 
 def main():
+    return run_main(__doc__, run, "e2e-artefacts")
+
+
+def run_main(doc, runner, default_artefacts):
+    """Command line, tool checks and outcome of an end-to-end test:
+    runner(exe, artefacts) raises Failure when the test fails."""
     if len(sys.argv) < 2:
-        print(__doc__)
+        print(doc)
         return 2
     exe = os.path.abspath(sys.argv[1])
-    artefacts = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else "e2e-artefacts")
+    artefacts = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else default_artefacts)
     if shutil.which("Xvfb") is None:
         print("SKIPPED: Xvfb is not installed (scripts/install-deps test installs it)")
         return SKIP
@@ -523,7 +531,7 @@ def main():
     os.makedirs(artefacts)
     t0 = time.time()
     try:
-        run(exe, artefacts)
+        runner(exe, artefacts)
     except (Failure, subprocess.TimeoutExpired, subprocess.CalledProcessError) as e:
         print("FAILED:", e)
         return 1
