@@ -1,14 +1,17 @@
 #include "app/help_window.h"
 
+#include "app/help_resources.h"
+#include "core/regular_file.h"
 #include "dialogs/dialog_fonts.h"
 
 #include <QCollator>
-#include <QFile>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QStringDecoder>
@@ -68,6 +71,16 @@ QStringList SplitKeywords(const QString& text)
             keywords.append(keyword);
     }
     return keywords;
+}
+
+// Far above any help file.
+constexpr qint64 kMaxHelpFileBytes = 16LL * 1024 * 1024;
+
+void OfferBrowser(QWidget* parent, const QUrl& url)
+{
+    const QString text = QStringLiteral("このページをブラウザで開きますか？\n") + url.toDisplayString();
+    if (QMessageBox::question(parent, QStringLiteral("Kumoro"), text) == QMessageBox::Yes)
+        QDesktopServices::openUrl(url);
 }
 
 } // namespace
@@ -148,8 +161,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     indexLayout->addWidget(keywords_);
     tabs_->addTab(indexPage, QStringLiteral("キーワード"));
 
-    page_ = new QTextBrowser;
+    page_ = new HelpPage;
     page_->setOpenLinks(false);
+    openRemoteLink = [this](const QUrl& url) { OfferBrowser(this, url); };
 
     auto* splitter = new QSplitter;
     splitter->addWidget(tabs_);
@@ -246,6 +260,8 @@ void HelpWindow::openLink(const QUrl& url)
         showContext(url.path().toInt());
     else if (url.scheme() == QLatin1String("contents"))
         showContents();
+    else if (IsRemoteHelpLink(url) && openRemoteLink)
+        openRemoteLink(url);
 }
 
 void HelpWindow::showHtml(const QString& html)
@@ -320,19 +336,22 @@ bool HelpViewer::load(const QString& helpFile)
         return true;
 
     const QString name = QStringLiteral("ヘルプファイル \"") + helpFile + QStringLiteral("\" ");
-    if (!QFileInfo(helpFile).isFile()) {
+    if (!IsAcceptableHelpFilePath(helpFile) || !QFileInfo(helpFile).isFile()) {
         platform_.messageBox(name + QStringLiteral("が見つかりません。"), MsgIcon::Exclamation);
         return false;
     }
-    QFile file(helpFile);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    const RegularFileStatus status = ReadRegularFile(helpFile, kMaxHelpFileBytes, bytes);
+    if (status != RegularFileStatus::Read && status != RegularFileStatus::TooLarge) {
         platform_.messageBox(name + QStringLiteral("を開けません。"), MsgIcon::Exclamation);
         return false;
     }
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(file.readAll());
+    const QString text = decoder.decode(bytes);
     QString error;
-    if (decoder.hasError())
+    if (status == RegularFileStatus::TooLarge)
+        error = QStringLiteral("ファイルが大きすぎます。");
+    else if (decoder.hasError())
         error = QStringLiteral("UTF-8 のテキストではありません。");
     HelpDocument document = error.isEmpty() ? ParseHelpDocument(text, &error) : HelpDocument{};
     if (!error.isEmpty()) {
@@ -342,6 +361,7 @@ bool HelpViewer::load(const QString& helpFile)
 
     if (!window_)
         window_ = std::make_unique<HelpWindow>();
+    window_->setResourceDirectory(QFileInfo(helpFile).absolutePath());
     window_->setDocument(std::move(document));
     loadedFile_ = helpFile;
     return true;
