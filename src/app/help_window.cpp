@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QStringDecoder>
@@ -78,8 +79,15 @@ constexpr qint64 kMaxHelpFileBytes = 16LL * 1024 * 1024;
 
 void OfferBrowser(QWidget* parent, const QUrl& url)
 {
-    const QString text = QStringLiteral("このページをブラウザで開きますか？\n") + url.toDisplayString();
-    if (QMessageBox::question(parent, QStringLiteral("Kumoro"), text) == QMessageBox::Yes)
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Kumoro"),
+                    QStringLiteral("このページをブラウザで開きますか？\n") + url.toDisplayString(),
+                    QMessageBox::NoButton, parent);
+    QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    if (box.clickedButton() == yes)
         QDesktopServices::openUrl(url);
 }
 
