@@ -1,6 +1,7 @@
 // The per-user settings store: defaults, round trip, text forms, bad values
 // and a store that cannot be written.
 #include "core/settings.h"
+#include "core/settings_file.h"
 #include "core/state.h"
 #include "recording_platform.h"
 
@@ -75,6 +76,7 @@ private slots:
     void cp932TextKeepsItsPath();
     void garbageStoreIsReplacedWithoutWarning();
     void garbageStoreThatCannotBeReplacedWarns();
+    void saveCountsWhenTheFileWasReplaced();
     void interruptedSaveLeftoversRemoved();
 };
 
@@ -452,6 +454,25 @@ void TestSettings::garbageStoreThatCannotBeReplacedWarns()
     QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(platform.messages.size(), size_t(1));
     QVERIFY(platform.messages[0].text.contains(SettingsFilePath()));
+}
+
+void TestSettings::saveCountsWhenTheFileWasReplaced()
+{
+    // The rule behind the test above, which the superuser cannot run: after
+    // a format error only a replaced file shows that the save was written.
+    WriteStore("[Disp]\nDisp=1\n");
+    const FileStamp before = StampOf(SettingsFilePath());
+    QVERIFY(before.exists);
+    QVERIFY(SaveReachedFile(StoreStatus::NoError, before, before));
+    QVERIFY(!SaveReachedFile(StoreStatus::AccessError, before, before));
+    QVERIFY(!SaveReachedFile(StoreStatus::FormatError, before, before));
+    QVERIFY(!SaveReachedFile(StoreStatus::FormatError, before, FileStamp{}));
+
+    auto s = FreshState();
+    LoadSettings(*s);
+    RecordingPlatform platform;
+    SaveSettings(*s, platform);  // written through a new file renamed over the old
+    QVERIFY(SaveReachedFile(StoreStatus::FormatError, before, StampOf(SettingsFilePath())));
 }
 
 void TestSettings::interruptedSaveLeftoversRemoved()
