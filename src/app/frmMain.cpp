@@ -131,4 +131,8 @@ HandlerScope::~HandlerScope()
         w_.activatePending_ = false;
         w_.Form_Activate();
     }
+    // The user's action is over: a sheet that failed in it may be shown
+    // again at the next one.
+    if (w_.handlerDepth_ == 0)
+        w_.s_.ReportedSheet = -1;
 }

@@ -1,9 +1,11 @@
 // Start-up, activation and shut-down of the main window.
 #include "app/frmMain.h"
 
+#include "app/window_placement.h"
 #include "core/mountain_reader.h"
 #include "core/platform.h"
 #include "core/settings.h"
+#include "core/settings_sanitiser.h"
 #include "core/state.h"
 #include "core/town_reader.h"
 #include "dialogs/frmClimbs.h"
@@ -27,6 +29,8 @@ void frmMain::Form_Load()
     // 2. Settings, defaults, sheet table.
     LoadSettings(s_);
     InitDefaults(s_);
+    DropUnusableDisplaySettings(s_);
+    DropUnreachableWindowPlaces(s_, AvailableScreenAreas());
     InitMapTable(s_, platform_);
 
     // 3. The stored geometry (twips).

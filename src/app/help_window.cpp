@@ -1,15 +1,19 @@
 #include "app/help_window.h"
 
 #include "app/help_placement.h"
+#include "app/help_resources.h"
+#include "core/regular_file.h"
 #include "dialogs/dialog_fonts.h"
 
 #include <QCollator>
-#include <QFile>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QStringDecoder>
@@ -69,6 +73,23 @@ QStringList SplitKeywords(const QString& text)
             keywords.append(keyword);
     }
     return keywords;
+}
+
+// Far above any help file.
+constexpr qint64 kMaxHelpFileBytes = 16LL * 1024 * 1024;
+
+void OfferBrowser(QWidget* parent, const QUrl& url)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Kumoro"),
+                    QStringLiteral("このページをブラウザで開きますか？\n") + url.toDisplayString(),
+                    QMessageBox::NoButton, parent);
+    QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    if (box.clickedButton() == yes)
+        QDesktopServices::openUrl(url);
 }
 
 } // namespace
@@ -149,8 +170,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     indexLayout->addWidget(keywords_);
     tabs_->addTab(indexPage, QStringLiteral("キーワード"));
 
-    page_ = new QTextBrowser;
+    page_ = new HelpPage;
     page_->setOpenLinks(false);
+    openRemoteLink = [this](const QUrl& url) { OfferBrowser(this, url); };
 
     auto* splitter = new QSplitter;
     splitter->addWidget(tabs_);
@@ -247,6 +269,8 @@ void HelpWindow::openLink(const QUrl& url)
         showContext(url.path().toInt());
     else if (url.scheme() == QLatin1String("contents"))
         showContents();
+    else if (IsRemoteHelpLink(url) && openRemoteLink)
+        openRemoteLink(url);
 }
 
 void HelpWindow::showHtml(const QString& html)
@@ -322,19 +346,22 @@ bool HelpViewer::load(const QString& helpFile)
         return true;
 
     const QString name = QStringLiteral("ヘルプファイル \"") + helpFile + QStringLiteral("\" ");
-    if (!QFileInfo(helpFile).isFile()) {
+    if (!IsAcceptableHelpFilePath(helpFile) || !QFileInfo(helpFile).isFile()) {
         platform_.messageBox(name + QStringLiteral("が見つかりません。"), MsgIcon::Exclamation);
         return false;
     }
-    QFile file(helpFile);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    const RegularFileStatus status = ReadRegularFile(helpFile, kMaxHelpFileBytes, bytes);
+    if (status != RegularFileStatus::Read && status != RegularFileStatus::TooLarge) {
         platform_.messageBox(name + QStringLiteral("を開けません。"), MsgIcon::Exclamation);
         return false;
     }
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(file.readAll());
+    const QString text = decoder.decode(bytes);
     QString error;
-    if (decoder.hasError())
+    if (status == RegularFileStatus::TooLarge)
+        error = QStringLiteral("ファイルが大きすぎます。");
+    else if (decoder.hasError())
         error = QStringLiteral("UTF-8 のテキストではありません。");
     HelpDocument document = error.isEmpty() ? ParseHelpDocument(text, &error) : HelpDocument{};
     if (!error.isEmpty()) {
@@ -344,6 +371,7 @@ bool HelpViewer::load(const QString& helpFile)
 
     if (!window_)
         window_ = new HelpWindow;
+    window_->setResourceDirectory(QFileInfo(helpFile).absolutePath());
     window_->setDocument(std::move(document));
     loadedFile_ = helpFile;
     return true;

@@ -3,12 +3,15 @@
 // per topic tagged with its context id and keywords, plus a contents page;
 // see docs/help-format.md) and shows the contents, a keyword index with a
 // search field, or a topic by its context id.
+#include "app/help_page.h"
 #include "core/platform.h"
 
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class QLineEdit;
@@ -57,6 +60,13 @@ public:
     QString currentTab() const;
 
     QTextBrowser* page() const { return page_; }
+
+    // Pictures and style sheets come from this directory only.
+    void setResourceDirectory(const QString& directory) { page_->setResourceDirectory(directory); }
+
+    // Called for a click on a link to a web page: by default asks whether to
+    // open it in the desktop's browser, and does so on yes.
+    std::function<void(const QUrl&)> openRemoteLink;
     QLineEdit* searchField() const { return search_; }
     QListWidget* keywordList() const { return keywords_; }
     QListWidget* contentsList() const { return contents_; }
@@ -74,7 +84,7 @@ private:
     QListWidget* contents_ = nullptr;
     QLineEdit* search_ = nullptr;
     QListWidget* keywords_ = nullptr;
-    QTextBrowser* page_ = nullptr;
+    HelpPage* page_ = nullptr;
 };
 
 // Carries out the help requests of the program. The file is read at the

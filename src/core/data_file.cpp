@@ -1,26 +1,17 @@
 #include "core/data_file.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "core/regular_file.h"
 
 DataFileStatus ReadDataFile(const QString& path, QByteArray& bytes)
 {
-    bytes.clear();
-    if (path.isEmpty() || QFileInfo(path).isDir())
-        return DataFileStatus::Missing;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return DataFileStatus::Missing;
-    // Read to the end rather than trusting the size: special files report 0.
-    while (!file.atEnd()) {
-        const QByteArray chunk = file.read(1 << 20);
-        if (chunk.isEmpty())
-            break;
-        bytes += chunk;
+    switch (ReadRegularFile(path, kMaxDataFileBytes, bytes)) {
+    case RegularFileStatus::Read: return DataFileStatus::Read;
+    case RegularFileStatus::Missing: return DataFileStatus::Missing;
+    case RegularFileStatus::NotRegular: return DataFileStatus::NotRegular;
+    case RegularFileStatus::TooLarge: return DataFileStatus::TooLarge;
+    case RegularFileStatus::Failed: break;
     }
-    if (file.error() != QFileDevice::NoError)
-        return DataFileStatus::Failed;
-    return DataFileStatus::Read;
+    return DataFileStatus::Failed;
 }
 
 QString ReadErrorText()
@@ -30,4 +21,14 @@ QString ReadErrorText()
                           "可能性があります。\r"
                           "設定メニューで正しいデータファイル名を\r"
                           "入力して下さい。");
+}
+
+QString NotRegularLine(const QString& path)
+{
+    return QStringLiteral("\r") + path + QStringLiteral(" はファイルではありません。");
+}
+
+QString TooLargeText(const QString& what, const QString& path)
+{
+    return what + QStringLiteral("が大きすぎます。\r") + path;
 }

@@ -132,7 +132,10 @@ bool ItemScanner::nextItem(QStringView& item)
         item = text_.sliced(start, end - start);
     }
     skipSeparator();
-    return true;
+    // An item this long is not data the program can use; keeping it whole
+    // would make every later use of it (drawing a town name, showing a
+    // guide) slow. The record is a read error.
+    return item.size() <= kMaxItemLength;
 }
 
 void ItemScanner::skipSeparator()

@@ -20,9 +20,13 @@
 //   an item when the file ended after a line end (or was empty) fails: the
 //   record is cut short.
 // - A NUL character is an ordinary character of an item.
+// - An item longer than kMaxItemLength characters is an error, as is a
+//   missing closing quote.
 // Scanning is a single pass over the text, linear in its length.
 #include <QStringView>
 #include <cstdint>
+
+constexpr qsizetype kMaxItemLength = 4096;
 
 class ItemScanner {
 public:
@@ -32,8 +36,8 @@ public:
     // nothing is left.
     bool atEndOfData();
 
-    // The next item's text. False when there is none (the data ended) or
-    // when a quoted item has no closing quote.
+    // The next item's text. False when there is none (the data ended), when
+    // a quoted item has no closing quote, or when the item is too long.
     bool nextItem(QStringView& item);
 
 private:

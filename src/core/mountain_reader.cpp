@@ -149,6 +149,16 @@ void ReadMtData(State& s, Platform& platform)
         platform.setBusy(false);
         platform.messageBox(MissingText(), MsgIcon::Exclamation);
         return;
+    case DataFileStatus::NotRegular:
+        platform.setBusy(false);
+        platform.messageBox(MissingText() + NotRegularLine(s.MtDataFile), MsgIcon::Exclamation);
+        return;
+    case DataFileStatus::TooLarge:
+        platform.setBusy(false);
+        platform.messageBox(TooLargeText(QStringLiteral("データファイル"), s.MtDataFile)
+                                + QStringLiteral("\r設定メニューで正しいデータファイル名を\r入力してください。"),
+                            MsgIcon::Exclamation);
+        return;
     case DataFileStatus::Failed:
         platform.showProgress(QStringLiteral("データ読み込み開始"));
         ReportReadError(platform);

@@ -2,6 +2,8 @@
 
 #include "core/data_dirs.h"
 #include "core/platform.h"
+#include "core/regular_file.h"
+#include "core/settings_file.h"
 #include "core/state.h"
 #include "core/units.h"
 
@@ -14,6 +16,9 @@ namespace {
 const QString kSectionKumoro = QStringLiteral("Kumoro");
 const QString kSectionWindow = QStringLiteral("Window");
 const QString kSectionDisp = QStringLiteral("Disp");
+
+// Far above any settings file the program writes.
+constexpr qint64 kMaxSettingsFileBytes = 1024 * 1024;
 
 // QSettings in user scope, INI format. It writes through a temporary file
 // renamed over the old one (atomic sync is its default, kept explicitly), so
@@ -40,7 +45,9 @@ public:
     QString readText(const QString& section, const QString& key, const QString& fallback)
     {
         bool found = false;
-        const QString value = text(section, key, &found);
+        QString value = text(section, key, &found);
+        if (found && value.contains(QChar::ReplacementCharacter))
+            StoredCp932Text(fileBytes(), section, key, value);
         return found ? value : fallback;
     }
 
@@ -72,13 +79,24 @@ public:
     // Writes the file now; on failure, one warning naming the file.
     void commit(Platform& platform)
     {
+        const FileStamp before = StampOf(settings_.fileName());
         settings_.sync();
-        if (settings_.status() != QSettings::NoError)
+        const StoreStatus status = settings_.status() == QSettings::NoError       ? StoreStatus::NoError
+                                   : settings_.status() == QSettings::FormatError ? StoreStatus::FormatError
+                                                                                  : StoreStatus::AccessError;
+        if (!SaveReachedFile(status, before, StampOf(settings_.fileName())))
             platform.messageBox(QStringLiteral("設定を保存できませんでした。\r\n") + settings_.fileName(),
                                 MsgIcon::Exclamation);
     }
 
 private:
+    QByteArray fileBytes()
+    {
+        QByteArray bytes;
+        ReadRegularFile(settings_.fileName(), kMaxSettingsFileBytes, bytes);
+        return bytes;
+    }
+
     QSettings settings_;
 };
 
@@ -86,6 +104,7 @@ private:
 
 void LoadSettings(State& s)
 {
+    RemoveInterruptedSaves(SettingsFilePath());
     Store store;
     // The program directory, or the installed data directory when the
     // program directory holds no sample data.
@@ -98,27 +117,35 @@ void LoadSettings(State& s)
 
     s.Kumoro_Top = store.readInt<int16_t>(kSectionWindow, QStringLiteral("Kumoro_Top"), 0);
     s.Kumoro_Left = store.readInt<int16_t>(kSectionWindow, QStringLiteral("Kumoro_Left"), 0);
-    s.Kumoro_Height = store.readInt<int16_t>(kSectionWindow, QStringLiteral("Kumoro_Height"), 5688);
-    s.Kumoro_Width = store.readInt<int16_t>(kSectionWindow, QStringLiteral("Kumoro_Width"), 6696);
+    s.Kumoro_Height = store.readInt<int16_t>(kSectionWindow, QStringLiteral("Kumoro_Height"), kDefaultKumoroHeight);
+    s.Kumoro_Width = store.readInt<int16_t>(kSectionWindow, QStringLiteral("Kumoro_Width"), kDefaultKumoroWidth);
     s.MtDat_Top = store.readInt<int16_t>(kSectionWindow, QStringLiteral("MtDat_Top"), 0);
     s.MtDat_Left = store.readInt<int16_t>(kSectionWindow, QStringLiteral("MtDat_Left"), 0);
-    s.MtDat_Height = store.readInt<int16_t>(kSectionWindow, QStringLiteral("MtDat_Height"), 4668);
-    s.MtDat_Width = store.readInt<int16_t>(kSectionWindow, QStringLiteral("MtDat_Width"), 6096);
+    s.MtDat_Height = store.readInt<int16_t>(kSectionWindow, QStringLiteral("MtDat_Height"), kDefaultMtDatHeight);
+    s.MtDat_Width = store.readInt<int16_t>(kSectionWindow, QStringLiteral("MtDat_Width"), kDefaultMtDatWidth);
 
     s.Disp = store.readInt<int16_t>(kSectionDisp, QStringLiteral("Disp"), 1);
     s.Shukushaku[0] = store.readInt<int16_t>(kSectionDisp, QStringLiteral("Shukushaku1"), kFalse);
     s.Shukushaku[1] = store.readInt<int16_t>(kSectionDisp, QStringLiteral("Shukushaku4"), kTrue);
     s.Shukushaku[2] = store.readInt<int16_t>(kSectionDisp, QStringLiteral("Shukushaku16"), kTrue);
     s.Ex_Level = store.readInt<int16_t>(kSectionDisp, QStringLiteral("Ex_Level"), 1);
-    s.DispX0 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispX0"), 9644400);
-    s.DispY0 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispY0"), 165600);
+    s.DispX0 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispX0"), kDefaultDispX0);
+    s.DispY0 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispY0"), kDefaultDispY0);
 
     // The far corner defaults to a full view at magnification 1 from the
     // near corner just read, stored or default.
-    const int32_t x1 = RoundEven32(s.DispX0 + (s.PicMapWidth - 1) * double(s.UnitsPerPixelX));
-    s.DispX1 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispX1"), x1);
-    const int32_t y1 = RoundEven32(s.DispY0 - (s.PicMapHeight - 1) * double(s.UnitsPerPixelY));
-    s.DispY1 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispY1"), y1);
+    s.DispX1 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispX1"), DefaultDispX1(s));
+    s.DispY1 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispY1"), DefaultDispY1(s));
+}
+
+int32_t DefaultDispX1(const State& s)
+{
+    return RoundEven32(s.DispX0 + (s.PicMapWidth - 1) * double(s.UnitsPerPixelX));
+}
+
+int32_t DefaultDispY1(const State& s)
+{
+    return RoundEven32(s.DispY0 - (s.PicMapHeight - 1) * double(s.UnitsPerPixelY));
 }
 
 void SaveSettings(State& s, Platform& platform)

@@ -35,6 +35,9 @@ struct State {
     std::array<int16_t, 5> CurSheets{};
     int16_t PrevSheetCount = 0, CurSheetCount = 0;
     std::array<int16_t, 4> SheetSlot{};
+    // The sheet whose failure to load was last shown; it is not shown again
+    // until the main window clears this at the end of the user's action.
+    int16_t ReportedSheet = -1;
 
     // Mountains, extraction result and the markers of the current view.
     int16_t MtCount = 0;

@@ -46,6 +46,13 @@ void ReadTownData(State& s, Platform& platform)
     case DataFileStatus::Missing:
         platform.messageBox(QStringLiteral("街データファイル(Town.csv)がありません。"), MsgIcon::None);
         return;
+    case DataFileStatus::NotRegular:
+        platform.messageBox(QStringLiteral("街データファイル(Town.csv)がありません。") + NotRegularLine(s.TownDataFile),
+                            MsgIcon::None);
+        return;
+    case DataFileStatus::TooLarge:
+        platform.messageBox(TooLargeText(QStringLiteral("街データファイル"), s.TownDataFile), MsgIcon::Exclamation);
+        return;
     case DataFileStatus::Failed:
         platform.messageBox(ReadErrorText(), MsgIcon::Exclamation);
         return;

@@ -1,5 +1,7 @@
 #include "view/map_view.h"
 
+#include "view/modal_repeat_guard.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -93,6 +95,8 @@ MapView::MapView(QWidget* parent) : QWidget(parent)
     hsbPic->setGeometry(0, MapCanvas::OuterHeight, MapCanvas::OuterWidth, HsbHeight);
     hsbPic->setMinimum(0);
     hsbPic->setTracking(true);
+    HoldRepeatWhileModal(vsbPic);
+    HoldRepeatWhileModal(hsbPic);
 
     canvas.onRefresh = [this] { picMap->update(); };
 }

@@ -3,14 +3,17 @@
 #include "view/sheets.h"
 
 #include "core/platform.h"
+#include "core/regular_file.h"
 #include "core/state.h"
 #include "view/map_canvas.h"
-
-#include <QFile>
 
 namespace {
 
 const QChar CR(u'\r');
+
+// The largest sheet the decoder accepts (16 M pixels of 32 bits) with room
+// for its headers; a larger file is not read at all.
+constexpr qint64 kMaxSheetFileBytes = 80LL * 1024 * 1024;
 
 QString missingSheetMessage(const QString& path)
 {
@@ -51,17 +54,19 @@ bool sameAsPrevious(const State& s)
     return true;
 }
 
-// Reads one sheet file into an image. Reports and returns a null image when
-// the file cannot be opened or is not a complete BMP image.
-QImage readSheet(Platform& platform, const QString& path)
+// Reads one sheet file into an image. Returns a null image, reported when
+// asked to, when the file cannot be opened or is not a complete BMP image.
+QImage readSheet(Platform& platform, const QString& path, bool report)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        platform.messageBox(missingSheetMessage(path), MsgIcon::Exclamation);
+    QByteArray bytes;
+    const RegularFileStatus status = ReadRegularFile(path, kMaxSheetFileBytes, bytes);
+    if (status == RegularFileStatus::Missing || status == RegularFileStatus::NotRegular) {
+        if (report)
+            platform.messageBox(missingSheetMessage(path), MsgIcon::Exclamation);
         return {};
     }
-    const QImage image = DecodeSheetImage(file.readAll());
-    if (image.isNull())
+    const QImage image = status == RegularFileStatus::Read ? DecodeSheetImage(bytes) : QImage();
+    if (image.isNull() && report)
         platform.messageBox(unreadableSheetMessage(path), MsgIcon::Exclamation);
     return image;
 }
@@ -123,9 +128,12 @@ void LoadMap(State& s, Platform& platform, MapCanvas& canvas, int32_t x0, int32_
             platform.fatalEnd(QStringLiteral("地図を読み込めません! in LoadMap"));
             return;  // fatalEnd does not come back
         }
-        const QImage image = readSheet(platform, SheetFileName(s, s.CurSheets[k]));
-        if (image.isNull())
+        const int16_t sheet = s.CurSheets[k];
+        const QImage image = readSheet(platform, SheetFileName(s, sheet), s.ReportedSheet != sheet);
+        if (image.isNull()) {
+            s.ReportedSheet = sheet;
             return;
+        }
         canvas.picM()[slot] = image;
         s.SheetSlot[k] = int16_t(slot);
         s.SlotSheet[slot] = s.CurSheets[k];

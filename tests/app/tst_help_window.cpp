@@ -13,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
+#include <sys/stat.h>
 
 namespace {
 
@@ -53,6 +55,11 @@ private slots:
     void sheetFilesNamedAsShipped();
     void brokenFileIsReported_data();
     void brokenFileIsReported();
+    void helpFileInTheCurrentDirectoryIsNotRead();
+    void helpFileThatIsNotAFile();
+    void resourcesOnlyFromTheHelpDirectory_data();
+    void resourcesOnlyFromTheHelpDirectory();
+    void linksOutOfTheHelp();
 };
 
 void TestHelpWindow::shippedFileHasEveryTopic()
@@ -266,27 +273,147 @@ void TestHelpWindow::brokenFileIsReported()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
-    // The bare name, as InitDefaults leaves it when nothing lies beside the
-    // executable, looked up in the current directory.
     QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir.path()));
+    const QString path = dir.filePath(QStringLiteral("Kumoro.HLP"));
     if (!bytes.isEmpty()) {
-        QFile file(QStringLiteral("Kumoro.HLP"));
+        QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
     RecordingPlatform platform;
     HelpViewer viewer(platform);
-    viewer.request(QStringLiteral("frmMain"), QStringLiteral("Kumoro.HLP"), HelpCommand::Contents, 0);
-    viewer.request(QStringLiteral("frmMain"), QStringLiteral("Kumoro.HLP"), HelpCommand::Quit, 0);
-    QDir::setCurrent(previous);
+    viewer.request(QStringLiteral("frmMain"), path, HelpCommand::Contents, 0);
+    viewer.request(QStringLiteral("frmMain"), path, HelpCommand::Quit, 0);
 
     QCOMPARE(platform.messages.size(), size_t(1));
     QCOMPARE(platform.messages[0].icon, MsgIcon::Exclamation);
-    QVERIFY(platform.messages[0].text.contains(QStringLiteral("Kumoro.HLP")));
+    QVERIFY(platform.messages[0].text.contains(path));
     QVERIFY2(platform.messages[0].text.contains(reason), qPrintable(platform.messages[0].text));
     QVERIFY(!viewer.window());
+}
+
+void TestHelpWindow::helpFileInTheCurrentDirectoryIsNotRead()
+{
+    // The bare name, as it is when no help file lies beside the program: a
+    // file of that name in whatever the current directory is stays unread.
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(kHelpFile, dir.filePath(QStringLiteral("Kumoro.HLP"))));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    RecordingPlatform platform;
+    HelpViewer viewer(platform);
+    viewer.request(QStringLiteral("frmMain"), QStringLiteral("Kumoro.HLP"), HelpCommand::Contents, 0);
+    QDir::setCurrent(previous);
+
+    QCOMPARE(platform.messages.size(), size_t(1));
+    QVERIFY(platform.messages[0].text.contains(QStringLiteral("Kumoro.HLP\" が見つかりません")));
+    QVERIFY(!viewer.window());
+}
+
+void TestHelpWindow::helpFileThatIsNotAFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Kumoro.HLP"));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    RecordingPlatform platform;
+    HelpViewer viewer(platform);
+    viewer.request(QStringLiteral("frmMain"), path, HelpCommand::Contents, 0);
+    QCOMPARE(platform.messages.size(), size_t(1));
+    QVERIFY(!viewer.window());
+}
+
+namespace {
+
+// A help directory inside a parent that holds a file the help must not
+// reach; the help file tries every way out.
+struct HostileHelp {
+    HostileHelp()
+    {
+        QDir(parent.path()).mkpath(QStringLiteral("help/sub"));
+        write(QStringLiteral("secret.png"), "secret");
+        write(QStringLiteral("help/pic.png"), "picture");
+        write(QStringLiteral("help/sub/pic.png"), "sub picture");
+        write(QStringLiteral("help/style.css"), "p { color: red; }");
+        QFile::link(parent.filePath(QStringLiteral("secret.png")), parent.filePath(QStringLiteral("help/link.png")));
+        write(QStringLiteral("help/Kumoro.HLP"),
+              "<html><head><title>T</title></head><body>"
+              "<section id=\"contents\"><p>c"
+              "<img src=\"file:///etc/passwd\"><img src=\"../../../../etc/hostname\">"
+              "<img src=\"/etc/hostname\"><img src=\"https://example.com/x.png\"><img src=\"../secret.png\">"
+              "<img src=\"pic.png\"></p></section>"
+              "<section data-context=\"4\"><h1>t</h1><a href=\"https://example.com/\">web</a>"
+              "<a href=\"file:///etc/passwd\">file</a></section></body></html>");
+    }
+    void write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(parent.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QString helpFile() const { return parent.filePath(QStringLiteral("help/Kumoro.HLP")); }
+
+    QTemporaryDir parent;
+};
+
+}  // namespace
+
+void TestHelpWindow::resourcesOnlyFromTheHelpDirectory_data()
+{
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QByteArray>("loaded");  // empty: refused
+    QTest::newRow("picture beside the file") << "pic.png" << QByteArray("picture");
+    QTest::newRow("picture in a subdirectory") << "sub/pic.png" << QByteArray("sub picture");
+    QTest::newRow("file address") << "file:///etc/passwd" << QByteArray();
+    QTest::newRow("absolute path") << "/etc/hostname" << QByteArray();
+    QTest::newRow("up and out") << "../../../../etc/hostname" << QByteArray();
+    QTest::newRow("up to the parent") << "../secret.png" << QByteArray();
+    QTest::newRow("up, encoded") << "%2E%2E/secret.png" << QByteArray();
+    QTest::newRow("down and up") << "sub/../pic.png" << QByteArray();
+    QTest::newRow("link out of the directory") << "link.png" << QByteArray();
+    QTest::newRow("web address") << "https://example.com/x.png" << QByteArray();
+    QTest::newRow("host without scheme") << "//example.com/x.png" << QByteArray();
+    QTest::newRow("home directory") << "~/secret.png" << QByteArray();
+    QTest::newRow("query") << "pic.png?x=1" << QByteArray();
+    QTest::newRow("directory") << "sub" << QByteArray();
+    QTest::newRow("missing") << "none.png" << QByteArray();
+}
+
+void TestHelpWindow::resourcesOnlyFromTheHelpDirectory()
+{
+    QFETCH(QString, reference);
+    QFETCH(QByteArray, loaded);
+    HostileHelp help;
+    RecordingPlatform platform;
+    HelpViewer viewer(platform);
+    viewer.request(QStringLiteral("frmMain"), help.helpFile(), HelpCommand::Contents, 0);
+    QVERIFY(platform.messages.empty());
+    QTextBrowser* page = viewer.window()->page();
+    for (int type : {int(QTextDocument::ImageResource), int(QTextDocument::StyleSheetResource)}) {
+        const QVariant v = page->loadResource(type, QUrl(reference));
+        if (loaded.isEmpty())
+            QVERIFY2(!v.isValid(), qPrintable(v.toString()));
+        else
+            QCOMPARE(v.toByteArray(), loaded);
+    }
+}
+
+void TestHelpWindow::linksOutOfTheHelp()
+{
+    HostileHelp help;
+    RecordingPlatform platform;
+    HelpViewer viewer(platform);
+    viewer.request(QStringLiteral("frmMain"), help.helpFile(), HelpCommand::Context, 4);
+    HelpWindow* w = viewer.window();
+    QList<QUrl> offered;
+    w->openRemoteLink = [&](const QUrl& url) { offered << url; };
+
+    emit w->page()->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));
+    emit w->page()->anchorClicked(QUrl(QStringLiteral("../secret.png")));
+    QCOMPARE(w->currentPage(), QStringLiteral("topic:4"));
+    QVERIFY(offered.isEmpty());
+    emit w->page()->anchorClicked(QUrl(QStringLiteral("https://example.com/")));
+    QCOMPARE(offered, QList<QUrl>{QUrl(QStringLiteral("https://example.com/"))});
+    QCOMPARE(w->currentPage(), QStringLiteral("topic:4"));
 }
 
 QTEST_MAIN(TestHelpWindow)

@@ -33,7 +33,8 @@ class TestItemScanner : public QObject {
 private slots:
     void items_data();
     void items();
-    void longLineIsOneItem();
+    void itemLengthIsBounded_data();
+    void itemLengthIsBounded();
     void singleItem_data();
     void singleItem();
     void int16Item_data();
@@ -78,19 +79,29 @@ void TestItemScanner::items()
     QCOMPARE(Scan(text, perRecord), expected);
 }
 
-void TestItemScanner::longLineIsOneItem()
+void TestItemScanner::itemLengthIsBounded_data()
 {
-    const QString text(5 * 1024 * 1024, u'x');
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("kept");
+    const QString longest(4096, u'x');
+    QTest::newRow("4096 characters") << longest << true;
+    QTest::newRow("4096 characters quoted") << u'"' + longest + u'"' << true;
+    QTest::newRow("4097 characters") << longest + u'x' << false;
+    QTest::newRow("4097 characters quoted") << u'"' + longest + QStringLiteral("x\",1") << false;
+    QTest::newRow("5 MB line") << QString(5 * 1024 * 1024, u'x') << false;
+    QTest::newRow("5 MB quoted, unclosed") << u'"' + QString(5 * 1024 * 1024, u'x') << false;
+}
+
+void TestItemScanner::itemLengthIsBounded()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, kept);
     ItemScanner scanner(text);
     QVERIFY(!scanner.atEndOfData());
     QStringView item;
-    QVERIFY(scanner.nextItem(item));
-    QCOMPARE(item.size(), text.size());
-    QVERIFY(scanner.atEndOfData());
-
-    const QString unclosed = u'"' + text;
-    ItemScanner quoted(unclosed);
-    QVERIFY(!quoted.nextItem(item));
+    QCOMPARE(scanner.nextItem(item), kept);
+    if (kept)
+        QCOMPARE(item.size(), 4096);
 }
 
 void TestItemScanner::singleItem_data()

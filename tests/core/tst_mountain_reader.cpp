@@ -4,6 +4,7 @@
 #include "csv_fixture.h"
 #include "recording_platform.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -44,6 +45,7 @@ private slots:
     void tooManyRecordsEndsProgram();
     void missingFile_data();
     void missingFile();
+    void fileOverSizeBoundIsNotRead();
     void readError_data();
     void readError();
     void zeroLatitudeInLaterRecord_data();
@@ -164,9 +166,13 @@ void TestMountainReader::tooManyRecordsEndsProgram()
 void TestMountainReader::missingFile_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("no such file") << dir_.filePath("absent.csv");
-    QTest::newRow("empty path") << QString();
-    QTest::newRow("directory") << dir_.path();
+    QTest::addColumn<bool>("notAFile");  // the message names the path
+    QTest::newRow("no such file") << dir_.filePath("absent.csv") << false;
+    QTest::newRow("empty path") << QString() << false;
+    QTest::newRow("directory") << dir_.path() << true;
+    // Opening a FIFO with no writer would block for good.
+    QTest::newRow("FIFO") << MakeFifo(dir_, "fifo.csv") << true;
+    QTest::newRow("device") << QStringLiteral("/dev/zero") << true;
 }
 
 void TestMountainReader::missingFile()
@@ -179,13 +185,33 @@ void TestMountainReader::missingFile()
     RecordingPlatform platform;
     ReadMtData(s, platform);
 
+    QFETCH(bool, notAFile);
     QCOMPARE(platform.events, QStringList({"busy", "default", "message"}));
-    QCOMPARE(platform.messages[0].text, kMissing);
+    QCOMPARE(platform.messages[0].text,
+             notAFile ? kMissing + QStringLiteral("\r") + path + QStringLiteral(" はファイルではありません。") : kMissing);
     QCOMPARE(platform.messages[0].icon, MsgIcon::Exclamation);
     QCOMPARE(s.MtCount, int16_t(7));
     QCOMPARE(s.ExtCount, int16_t(3));
     QCOMPARE(s.ExtIndex[1], int16_t(4));
     QCOMPARE(s.MtData[0].Sanmei, QStringLiteral("前の山"));
+}
+
+void TestMountainReader::fileOverSizeBoundIsNotRead()
+{
+    // A sparse file: the size is refused before a byte is read.
+    State s;
+    FillEarlierDatabase(s);
+    s.MtDataFile = WriteFixtureFile(dir_, "huge.csv", ToCp932(MountainLine(Numbered(1))));
+    QVERIFY(QFile::resize(s.MtDataFile, 64LL * 1024 * 1024 + 1));
+    RecordingPlatform platform;
+    ReadMtData(s, platform);
+
+    QCOMPARE(platform.events, QStringList({"busy", "default", "message"}));
+    QCOMPARE(platform.messages[0].text, QStringLiteral("データファイルが大きすぎます。\r") + s.MtDataFile
+                                            + QStringLiteral("\r設定メニューで正しいデータファイル名を\r入力してください。"));
+    QCOMPARE(platform.messages[0].icon, MsgIcon::Exclamation);
+    QCOMPARE(s.MtCount, int16_t(7));
+    QCOMPARE(s.ExtCount, int16_t(3));
 }
 
 void TestMountainReader::readError_data()
@@ -219,6 +245,12 @@ void TestMountainReader::readError_data()
     QTest::newRow("zero latitude in first record") << cp932(MountainLine(zeroFirst) + first) << 0;
     QTest::newRow("quoted item with no closing quote") << cp932(first + "\"山2,\"やま\",,") << 1;
     QTest::newRow("5 MB line without a separator") << QByteArray(5 * 1024 * 1024, 'x') << 0;
+    MountainRow longGuide = Numbered(2);
+    longGuide.Guide = QString(4097, u'長');
+    QTest::newRow("guide of 4097 characters") << cp932(first + MountainLine(longGuide)) << 1;
+    MountainRow longName = Numbered(2);
+    longName.Sanmei = QString(50 * 1024, u'x');
+    QTest::newRow("name of 50 K characters") << cp932(first + MountainLine(longName)) << 1;
     QTest::newRow("one item only") << QByteArray("abc\r\n") << 0;
 }
 

@@ -1,6 +1,7 @@
 // The per-user settings store: defaults, round trip, text forms, bad values
 // and a store that cannot be written.
 #include "core/settings.h"
+#include "core/settings_file.h"
 #include "core/state.h"
 #include "recording_platform.h"
 
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -70,6 +72,12 @@ private slots:
     void textWithCommaKeptWhole();
     void saveReplacesTheFileInOneStep();
     void unwritableStoreWarnsOnceAndStillClosesHelp();
+    void cp932TextKeepsItsPath_data();
+    void cp932TextKeepsItsPath();
+    void garbageStoreIsReplacedWithoutWarning();
+    void garbageStoreThatCannotBeReplacedWarns();
+    void saveCountsWhenTheFileWasReplaced();
+    void interruptedSaveLeftoversRemoved();
 };
 
 void TestSettings::settingsFileIsTheUsersKumoroIni()
@@ -360,6 +368,148 @@ void TestSettings::unwritableStoreWarnsOnceAndStillClosesHelp()
 
     QFile::remove(dir);
     QDir().mkpath(dir);
+}
+
+void TestSettings::cp932TextKeepsItsPath_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("path");
+    // 山 is 8E 52; 表 is 95 5C, whose second byte is a backslash.
+    QTest::newRow("CP932 path") << QByteArray("/home/\x8e\x52/Yamdat.csv") << QStringLiteral("/home/山/Yamdat.csv");
+    QTest::newRow("backslash as second byte") << QByteArray("/data/\x95\x5c/Yamdat.csv") << QStringLiteral("/data/表/Yamdat.csv");
+    QTest::newRow("quoted") << QByteArray("\"/home/\x8e\x52 x/Yamdat.csv\"") << QStringLiteral("/home/山 x/Yamdat.csv");
+    QTest::newRow("UTF-8 stays UTF-8") << QByteArray("/home/\xe5\xb1\xb1/Yamdat.csv") << QStringLiteral("/home/山/Yamdat.csv");
+}
+
+void TestSettings::cp932TextKeepsItsPath()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, path);
+    WriteStore("[Kumoro]\r\nMapDir=/maps/\r\nMtDataFile=" + stored + "\r\n");
+    auto s = FreshState();
+    LoadSettings(*s);
+    QCOMPARE(s->MtDataFile, path);
+    QCOMPARE(s->MapDir, QStringLiteral("/maps/"));
+
+    RecordingPlatform platform;
+    SaveSettings(*s, platform);
+    QVERIFY(platform.messages.empty());
+    QVERIFY(!StoreBytes().contains("\xef\xbf\xbd"));  // no U+FFFD written back
+    auto again = FreshState();
+    LoadSettings(*again);
+    QCOMPARE(again->MtDataFile, path);
+}
+
+namespace {
+
+// Bytes that the INI reader cannot parse (it reports a format error).
+QByteArray GarbageBytes()
+{
+    QByteArray bytes;
+    quint32 x = 12345;
+    for (int i = 0; i < 4096; ++i) {
+        x = x * 1103515245 + 12345;
+        bytes += char(x >> 24);
+    }
+    return "[\x01\xff\n=\x02\\x\n" + bytes;
+}
+
+}  // namespace
+
+void TestSettings::garbageStoreIsReplacedWithoutWarning()
+{
+    WriteStore(GarbageBytes());
+    {
+        QSettings check(SettingsFilePath(), QSettings::IniFormat);
+        check.allKeys();  // the file is read on first use
+        QCOMPARE(check.status(), QSettings::FormatError);
+    }
+    auto s = FreshState();
+    LoadSettings(*s);
+    s->MtDataFile = QStringLiteral("/data/Yamdat.csv");
+    RecordingPlatform platform;
+    SaveSettings(*s, platform);
+    QVERIFY(platform.messages.empty());
+    QCOMPARE(platform.events, QStringList{QStringLiteral("help")});
+    QCOMPARE(Stored(QStringLiteral("Kumoro/MtDataFile")), QStringLiteral("/data/Yamdat.csv"));
+
+    platform.clear();
+    WriteStore(GarbageBytes());
+    SaveFileSettings(*s, platform);
+    QVERIFY(platform.messages.empty());
+    QCOMPARE(Stored(QStringLiteral("Kumoro/MtDataFile")), QStringLiteral("/data/Yamdat.csv"));
+}
+
+void TestSettings::garbageStoreThatCannotBeReplacedWarns()
+{
+    if (::geteuid() == 0)
+        QSKIP("the superuser writes into a read-only directory");
+    WriteStore(GarbageBytes());
+    const QString dir = QFileInfo(SettingsFilePath()).path();
+    QVERIFY(QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    auto s = FreshState();
+    LoadSettings(*s);
+    RecordingPlatform platform;
+    SaveSettings(*s, platform);
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(platform.messages.size(), size_t(1));
+    QVERIFY(platform.messages[0].text.contains(SettingsFilePath()));
+}
+
+void TestSettings::saveCountsWhenTheFileWasReplaced()
+{
+    // The rule behind the test above, which the superuser cannot run: after
+    // a format error only a replaced file shows that the save was written.
+    WriteStore("[Disp]\nDisp=1\n");
+    const FileStamp before = StampOf(SettingsFilePath());
+    QVERIFY(before.exists);
+    QVERIFY(SaveReachedFile(StoreStatus::NoError, before, before));
+    QVERIFY(!SaveReachedFile(StoreStatus::AccessError, before, before));
+    QVERIFY(!SaveReachedFile(StoreStatus::FormatError, before, before));
+    QVERIFY(!SaveReachedFile(StoreStatus::FormatError, before, FileStamp{}));
+
+    auto s = FreshState();
+    LoadSettings(*s);
+    RecordingPlatform platform;
+    SaveSettings(*s, platform);  // written through a new file renamed over the old
+    QVERIFY(SaveReachedFile(StoreStatus::FormatError, before, StampOf(SettingsFilePath())));
+}
+
+void TestSettings::interruptedSaveLeftoversRemoved()
+{
+    const QString dir = QFileInfo(SettingsFilePath()).path();
+    QDir().mkpath(dir);
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto make = [&](const QString& name, qint64 secondsAgo, const QByteArray& bytes = "[Disp]\nDisp=1\n") {
+        QFile file(dir + u'/' + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.flush();  // a later write would set the time again
+        QVERIFY(file.setFileTime(now.addSecs(-secondsAgo), QFileDevice::FileModificationTime));
+    };
+    make(QStringLiteral("Kumoro.ini"), 120, "[Disp]\nDisp=2\n");  // the last complete save
+    make(QStringLiteral("Kumoro.ini.AbCdEf"), 60);  // interrupted saves since
+    make(QStringLiteral("Kumoro.ini.zxqwer"), 60, "");
+    make(QStringLiteral("Kumoro.ini.RecEnt"), 0);     // a save in progress
+    make(QStringLiteral("Kumoro.ini.backup"), 180);   // a copy older than the settings
+    make(QStringLiteral("Kumoro.ini.bak"), 60);
+    make(QStringLiteral("Kumoro.ini.AbCdEfG"), 60);
+    make(QStringLiteral("Kumoro.ini.Ab12Cd"), 60);
+    make(QStringLiteral("Other.ini.AbCdEf"), 60);
+    make(QStringLiteral("target"), 60);
+    QVERIFY(QFile::link(dir + QStringLiteral("/target"), dir + QStringLiteral("/Kumoro.ini.LinkXy")));
+    QVERIFY(QDir(dir).mkdir(QStringLiteral("Kumoro.ini.DirXyz")));
+
+    auto s = FreshState();
+    LoadSettings(*s);
+    QCOMPARE(s->Disp, int16_t(2));
+    const QStringList left = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    QCOMPARE(left, QStringList({"Kumoro.ini", "Kumoro.ini.Ab12Cd", "Kumoro.ini.AbCdEfG", "Kumoro.ini.DirXyz",
+                                "Kumoro.ini.LinkXy", "Kumoro.ini.RecEnt", "Kumoro.ini.backup", "Kumoro.ini.bak",
+                                "Other.ini.AbCdEf", "target"}));
+    for (const QString& name : left)
+        if (name != QLatin1String("Kumoro.ini") && !QDir(dir).remove(name))
+            QDir(dir).rmdir(name);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

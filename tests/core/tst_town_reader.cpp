@@ -4,6 +4,7 @@
 #include "csv_fixture.h"
 #include "recording_platform.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -23,6 +24,7 @@ private slots:
     void tooManyTownsEndsProgram();
     void missingFile_data();
     void missingFile();
+    void fileOverSizeBoundIsNotRead();
     void readError_data();
     void readError();
 
@@ -88,10 +90,12 @@ void TestTownReader::tooManyTownsEndsProgram()
 void TestTownReader::missingFile_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("no such file") << dir_.filePath("Town.csv");
-    QTest::newRow("empty path") << QString();
-    QTest::newRow("directory") << dir_.path();
-    QTest::newRow("other name") << dir_.filePath("machi.csv");
+    QTest::addColumn<bool>("notAFile");  // the message names the path
+    QTest::newRow("no such file") << dir_.filePath("Town.csv") << false;
+    QTest::newRow("empty path") << QString() << false;
+    QTest::newRow("other name") << dir_.filePath("machi.csv") << false;
+    QTest::newRow("directory") << dir_.path() << true;
+    QTest::newRow("FIFO") << MakeFifo(dir_, "Town.fifo") << true;
 }
 
 void TestTownReader::missingFile()
@@ -103,8 +107,25 @@ void TestTownReader::missingFile()
     RecordingPlatform platform;
     ReadTownData(s, platform);
     QCOMPARE(platform.events, QStringList{"message"});
-    QCOMPARE(platform.messages[0].text, QStringLiteral("街データファイル(Town.csv)がありません。"));
+    QFETCH(bool, notAFile);
+    const QString missing = QStringLiteral("街データファイル(Town.csv)がありません。");
+    QCOMPARE(platform.messages[0].text,
+             notAFile ? missing + QStringLiteral("\r") + path + QStringLiteral(" はファイルではありません。") : missing);
     QCOMPARE(platform.messages[0].icon, MsgIcon::None);
+    QCOMPARE(s.TownCount, int16_t(4));
+}
+
+void TestTownReader::fileOverSizeBoundIsNotRead()
+{
+    State s;
+    s.TownCount = 4;
+    s.TownDataFile = WriteFixtureFile(dir_, "huge-towns.csv", ToCp932(TownLines(2)));
+    QVERIFY(QFile::resize(s.TownDataFile, 64LL * 1024 * 1024 + 1));
+    RecordingPlatform platform;
+    ReadTownData(s, platform);
+    QCOMPARE(platform.events, QStringList{"message"});
+    QCOMPARE(platform.messages[0].text, QStringLiteral("街データファイルが大きすぎます。\r") + s.TownDataFile);
+    QCOMPARE(platform.messages[0].icon, MsgIcon::Exclamation);
     QCOMPARE(s.TownCount, int16_t(4));
 }
 
@@ -118,6 +139,7 @@ void TestTownReader::readError_data()
     QTest::newRow("longitude x-units overflow") << ToCp932(first + TownLine(QStringLiteral("町2"), "35", "40000", "1"));
     QTest::newRow("unclosed quote") << ToCp932(first + "\"町2,35,139,1\r\n");
     QTest::newRow("5 MB line") << ToCp932(first) + QByteArray(5 * 1024 * 1024, 'x');
+    QTest::newRow("name of 4097 characters") << ToCp932(first + TownLine(QString(4097, u'町'), "35", "139", "1"));
 }
 
 void TestTownReader::readError()

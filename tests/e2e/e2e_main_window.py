@@ -313,11 +313,13 @@ def yellow_box(shot, origin):
     return min(xs), min(ys), max(xs), max(ys)
 
 
-def run(exe, artefacts, session):
+def run(exe, artefacts, session=False, play=None):
+    """Runs a scenario (this file's unless another is given) in a fresh
+    work directory and display; session: under openbox in Japanese."""
     work = tempfile.mkdtemp(prefix="kumoro-e2e-")
     s = Session(work, artefacts, session)
     try:
-        return scenario(s, exe, work)
+        return (play or scenario)(s, exe, work)
     finally:
         s.stop()
         shutil.rmtree(work, ignore_errors=True)
@@ -807,13 +809,19 @@ def scenario(s, exe, work):
 
 
 def main():
+    return run_main(__doc__, run, "e2e-artefacts")
+
+
+def run_main(doc, runner, default_artefacts):
+    """Command line, tool checks and outcome of an end-to-end test:
+    runner(exe, artefacts, session) raises Failure when the test fails."""
     if len(sys.argv) < 2:
-        print(__doc__)
+        print(doc)
         return 2
     args = [a for a in sys.argv[1:] if a != "--session"]
     session = "--session" in sys.argv[1:]
     exe = os.path.abspath(args[0])
-    artefacts = os.path.abspath(args[1] if len(args) > 1 else "e2e-artefacts")
+    artefacts = os.path.abspath(args[1] if len(args) > 1 else default_artefacts)
     if shutil.which("Xvfb") is None:
         print("SKIPPED: Xvfb is not installed (scripts/install-deps test installs it)")
         return SKIP
@@ -835,7 +843,7 @@ def main():
     os.makedirs(artefacts)
     t0 = time.time()
     try:
-        run(exe, artefacts, session)
+        runner(exe, artefacts, session)
     except (Failure, subprocess.TimeoutExpired, subprocess.CalledProcessError) as e:
         print("FAILED:", e)
         return 1

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QStringList>
 #include <iconv.h>
+#include <sys/stat.h>
 #include <vector>
 
 QByteArray ToCp932(const QString& text, bool* ok)
@@ -106,4 +107,13 @@ QString TownLines(int count)
         text += TownLine(QStringLiteral("町%1").arg(i + 1), QStringLiteral("%1.%2").arg(31 + i % 14).arg(i % 60, 2, 10, QChar(u'0')),
                          QStringLiteral("%1.%2").arg(130 + i % 16).arg((i * 7) % 60, 2, 10, QChar(u'0')), QString::number(1 + i % 3));
     return text;
+}
+
+QString MakeFifo(const QTemporaryDir& dir, const QString& name)
+{
+    const QString path = dir.filePath(name);
+    QFile::remove(path);
+    if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+        qWarning("mkfifo %s failed", qPrintable(path));
+    return path;
 }

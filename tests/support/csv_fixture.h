@@ -14,6 +14,8 @@ QByteArray ToCp932(const QString& text, bool* ok = nullptr);
 // Writes bytes to dir/name and returns the path.
 QString WriteFixtureFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes);
 QString WriteCp932File(const QTemporaryDir& dir, const QString& name, const QString& text);
+// Makes a FIFO dir/name (nothing ever writes to it) and returns the path.
+QString MakeFifo(const QTemporaryDir& dir, const QString& name);
 QString WriteUtf8File(const QTemporaryDir& dir, const QString& name, const QString& text, bool withBom = false);
 
 // One summit as the texts of its 16 items. Text items are written in double

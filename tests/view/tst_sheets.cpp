@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <sys/stat.h>
 
 using Sheets = std::vector<int16_t>;
 
@@ -206,6 +207,57 @@ private slots:
         load(Sheets3And4);
         QCOMPARE(slotSheets(), Sheets({3, 4, -1, -1}));
         checkInvariant();
+    }
+
+    // A FIFO would block the interface thread in open(); a huge file would be
+    // read whole before the decoder refuses it.
+    void sheetThatCannotBeReadSafely_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("missing");  // else: the unreadable message
+        QTest::newRow("FIFO") << "fifo" << true;
+        QTest::newRow("directory") << "directory" << true;
+        QTest::newRow("over the size bound") << "huge" << false;
+    }
+    void sheetThatCannotBeReadSafely()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, missing);
+        QTemporaryDir bad;
+        s.MapDir = bad.path() + "/";
+        QVERIFY(SheetFixture::writeSheets(s.MapDir, 24, {4}));
+        const QString path = s.MapDir + "map03.bmp";
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == "directory")
+            QVERIFY(QDir().mkdir(path));
+        else {
+            QVERIFY(SheetFixture::writeSheet(s.MapDir, 3));
+            QVERIFY(QFile::resize(path, 80LL * 1024 * 1024 + 1));
+        }
+        load(Sheets3And4);
+        QCOMPARE(platform.messages.size(), size_t(1));
+        const QString text = platform.messages[0].text;
+        if (missing)
+            QCOMPARE(text, missingMessage(path));
+        else
+            QVERIFY2(text.contains(QStringLiteral("読み込めません")), qPrintable(text));
+        for (int16_t sheet : s.SlotSheet)
+            QVERIFY(sheet != 3);
+    }
+
+    void failingSheetReportedOncePerAction()
+    {
+        QTemporaryDir partial;
+        s.MapDir = partial.path() + "/";
+        QVERIFY(SheetFixture::writeSheets(s.MapDir, 24, {4}));
+        load(Sheets3And4);
+        load(Sheets3And4);  // a second redraw within the same action
+        QCOMPARE(platform.messages.size(), size_t(1));
+        QCOMPARE(s.ReportedSheet, int16_t(3));
+        s.ReportedSheet = -1;  // the action is over
+        load(Sheets3And4);
+        QCOMPARE(platform.messages.size(), size_t(2));
     }
 
     void badSheetFileIsReported_data()
