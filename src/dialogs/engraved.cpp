@@ -69,17 +69,18 @@ TextPanel::TextPanel(QWidget* parent) : QLabel(parent)
 
 void TextPanel::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
     // A text wider than the panel ends in an ellipsis rather than losing
     // both its ends.
     const QRect inside = rect().adjusted(2, 1, -2, -1);
     if (fontMetrics().horizontalAdvance(text()) > inside.width()) {
+        QPainter painter(this);
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(inside, Qt::AlignLeft | Qt::AlignVCenter,
                          fontMetrics().elidedText(text(), Qt::ElideRight, inside.width()));
     } else {
         QLabel::paintEvent(event);
     }
+    QPainter painter(this);
     const int right = width() - 1;
     const int bottom = height() - 1;
     painter.setPen(Qt::white);
