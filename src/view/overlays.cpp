@@ -93,8 +93,17 @@ void DrawYama(State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, i
             continue;
         int16_t px = 0, py = 0;
         WorldToPixel(s, canvas, x0, y0, x1, y1, m.Lat, m.Lon, px, py);
-        DrawMountainMarker(canvas, px, py, s.Climbs.isClimbed(m) ? kClimbedMarkerColour : Blue);
+        const bool climbed = s.Climbs.isClimbed(m);
+        if (!climbed)
+            DrawMountainMarker(canvas, px, py, Blue);
         s.PlotList[s.PlotCount] = PlotPoint{index, px, py};
         ++s.PlotCount;
+    }
+    // Climbed summits go on top, so that a cluster of neighbours cannot hide
+    // them; the plotted list keeps the extraction's order for picking.
+    for (int i = 0; i < s.PlotCount; ++i) {
+        const PlotPoint& p = s.PlotList[i];
+        if (s.Climbs.isClimbed(s.MtData[p.Index]))
+            DrawMountainMarker(canvas, p.X, p.Y, kClimbedMarkerColour);
     }
 }

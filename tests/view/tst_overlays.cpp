@@ -6,6 +6,7 @@
 #include "view/overlays.h"
 #include "view/sheets.h"
 
+#include <QDate>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <set>
@@ -213,6 +214,19 @@ private slots:
         s.ExtCount = 0;
         DrawYama(s, *canvas, X0, Y0, X1, Y1);
         QCOMPARE(s.PlotCount, 0);
+    }
+
+    void climbedMarkerStaysOnTopOfItsNeighbours()
+    {
+        addMountain(4, CentreLat, CentreLon);
+        s.MtData[4].Sanmei = QStringLiteral("槍ヶ岳");
+        s.Climbs.set(ClimbEntry{QStringLiteral("槍ヶ岳"), {}, CentreLat, CentreLon, QDate(2026, 8, 1), {}});
+        addMountain(5, CentreLat + 30, CentreLon + 19 * 30);  // a later neighbour, two pixels up and right
+        DrawYama(s, *canvas, X0, Y0, X1, Y1);
+
+        QCOMPARE(s.PlotCount, 2);
+        QCOMPARE(s.PlotList[0].Index, int16_t(4));  // picking keeps the extraction's order
+        QCOMPARE(pixelsOf(canvas->image(), kClimbedMarkerColour), runsAt(200, 200, MountainRuns));
     }
 
     void dispMapChoosesMountains_data()
