@@ -26,7 +26,7 @@ constexpr double kKeyZoomAt = 200;
 }  // namespace
 
 MapInputController::MapInputController(const State& s, MapView& view, QObject* parent)
-    : QObject(parent), s_(s), view_(view)
+    : QObject(parent), s_(s), view_(view), picMap_(view.picMap)
 {
     view_.picMap->installEventFilter(this);
     view_.picMap->setFocusPolicy(Qt::StrongFocus);
@@ -41,7 +41,7 @@ QPoint MapInputController::DragValues(int h0, int v0, double dx, double dy, int 
 
 bool MapInputController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != view_.picMap)
+    if (watched != picMap_)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Wheel: return wheel(static_cast<QWheelEvent*>(event));

@@ -52,6 +52,9 @@ private:
 
     const State& s_;
     MapView& view_;
+    // Compared with in the event filter: the view may already be half
+    // destroyed when its drawing area sends its last events.
+    const QObject* const picMap_;
     int vWheel_ = 0, hWheel_ = 0, zoomWheel_ = 0;
 
     // A left press outside the frame mode: a click unless it moves further
