@@ -19,6 +19,12 @@ void ApplyFrame(QWidget* window, const QRect& outer)
         // window, even one the window manager frames only later.
         window->resize(outer.size());
         window->move(outer.topLeft());
+    } else if (QWindow* handle = window->windowHandle()) {
+        // Asked of the window system even when Qt believes the window is
+        // there already: Qt counts a move made before the frame came as the
+        // frame's place, while the window manager may have taken it for the
+        // inner area's.
+        handle->setGeometry(outer.marginsRemoved(m));
     } else {
         window->setGeometry(outer.marginsRemoved(m));
     }
@@ -37,8 +43,13 @@ public:
         watchHandle();
         timer_.setInterval(kPollMs);
         connect(&timer_, &QTimer::timeout, this, [this] {
-            if (++polls_ >= kPolls)
+            if (++polls_ >= kPolls) {
+                if (framed_) {
+                    finish();
+                    return;
+                }
                 timer_.stop();
+            }
             check();
         });
         if (window->isVisible())
@@ -70,14 +81,33 @@ protected:
 private:
     static constexpr int kPollMs = 50;
     static constexpr int kPolls = 60;  // three seconds; a bare X server frames nothing
+    static constexpr int kSettlePolls = 20;
 
+    // A window manager may still carry out, after the frame came, a move
+    // asked for before it: the inner area then stands where the frame
+    // should. For a little while after the frame came, that one
+    // displacement is undone; any other move is the user's.
     void check()
     {
-        if (window_ && !FrameMarginsOf(window_).isNull()) {
-            stopWatching();
+        if (!window_)
+            return;
+        const QMargins m = FrameMarginsOf(window_);
+        if (m.isNull())
+            return;
+        if (!framed_) {
+            framed_ = true;
+            polls_ = std::max(0, kPolls - kSettlePolls);
+            timer_.start();
             ApplyFrame(window_, outer_);
-            deleteLater();
+        } else if (window_->frameGeometry().topLeft() == outer_.topLeft() - QPoint(m.left(), m.top())) {
+            ApplyFrame(window_, outer_);
         }
+    }
+
+    void finish()
+    {
+        stopWatching();
+        deleteLater();
     }
 
     void stopWatching()
@@ -103,6 +133,7 @@ private:
     bool handleWatched_ = false;
     QTimer timer_;
     int polls_ = 0;
+    bool framed_ = false;
 };
 
 }  // namespace
