@@ -19,14 +19,14 @@ void ApplyFrame(QWidget* window, const QRect& outer)
         // window, even one the window manager frames only later.
         window->resize(outer.size());
         window->move(outer.topLeft());
-    } else if (QWindow* handle = window->windowHandle()) {
-        // Asked of the window system even when Qt believes the window is
-        // there already: Qt counts a move made before the frame came as the
-        // frame's place, while the window manager may have taken it for the
-        // inner area's.
-        handle->setGeometry(outer.marginsRemoved(m));
     } else {
         window->setGeometry(outer.marginsRemoved(m));
+        // Asked of the window system as well, even when Qt believes the
+        // window is there already: Qt counts a move made before the frame
+        // came as the frame's place, while the window manager may have taken
+        // it for the inner area's.
+        if (QWindow* handle = window->windowHandle())
+            handle->setGeometry(outer.marginsRemoved(m));
     }
 }
 
