@@ -5,8 +5,10 @@
 #include "core/platform.h"
 #include "core/state.h"
 #include "view/map_canvas.h"
+#include "view/disp_map.h"
 #include "view/overlays.h"
 #include "view/sheets.h"
+#include "view/sheet_table.h"
 #include "quiet_platform.h"
 
 #include <QGuiApplication>

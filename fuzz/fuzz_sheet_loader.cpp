@@ -4,6 +4,8 @@
 #include "core/platform.h"
 #include "core/state.h"
 #include "view/map_canvas.h"
+#include "view/sheet_decode.h"
+#include "view/sheet_table.h"
 #include "view/sheets.h"
 #include "quiet_platform.h"
 

@@ -9,7 +9,7 @@
 #include "dialogs/frmDispSet.h"
 #include "dialogs/frmFileSet.h"
 #include "view/map_view.h"
-#include "view/overlays.h"
+#include "view/disp_map.h"
 
 #include <QAction>
 #include <QToolButton>

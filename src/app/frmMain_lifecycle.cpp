@@ -12,7 +12,8 @@
 #include "dialogs/frmFileSet.h"
 #include "dialogs/window_geometry.h"
 #include "view/map_view.h"
-#include "view/sheets.h"
+#include "view/set_scroll.h"
+#include "view/sheet_table.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -6,6 +6,7 @@
 #include "view/map_view.h"
 #include "view/navigation.h"
 #include "view/picking.h"
+#include "view/set_scroll.h"
 
 #include <QAction>
 #include <QCheckBox>

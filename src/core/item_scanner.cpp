@@ -1,7 +1,9 @@
 #include "core/item_scanner.h"
 
+#include "core/decimal_scan.h"
 #include "core/units.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -24,59 +26,27 @@ bool IsSeparator(QChar c)
     return c == u',' || IsLineEnd(c);
 }
 
-bool IsDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 // The leading number of a number item, exponent included, as a double.
 // Digits beyond what a double can tell apart do not change the value, so the
 // ASCII copy is capped; its length only bounds the work per item.
 double LeadingNumber(QStringView item)
 {
-    qsizetype i = 0;
-    const qsizetype n = item.size();
-    while (i < n && IsBlank(item[i]))
-        ++i;
-    std::string ascii;
-    bool negative = false;
-    if (i < n && (item[i] == u'+' || item[i] == u'-'))
-        negative = item[i++] == u'-';
-    bool digits = false;
-    int64_t dropped = 0;  // whole-part digits left out of the copy
-    constexpr size_t kMaxDigits = 40;
-    while (i < n && IsDigit(item[i])) {
-        if (ascii.size() < kMaxDigits)
-            ascii += char(item[i].unicode());
-        else
-            ++dropped;
-        ++i;
-        digits = true;
-    }
-    if (i < n && item[i] == u'.') {
-        ascii += '.';
-        ++i;
-        while (i < n && IsDigit(item[i])) {
-            if (ascii.size() < 2 * kMaxDigits)
-                ascii += char(item[i].unicode());
-            ++i;
-            digits = true;
-        }
-    }
-    if (!digits)
+    DecimalParts d;
+    if (!ScanDecimal(item, d))
         return 0;
-    int64_t exponent = dropped;
-    if (i + 1 < n && (item[i] == u'e' || item[i] == u'E')) {
-        qsizetype j = i + 1;
-        bool expNegative = false;
-        if (j < n && (item[j] == u'+' || item[j] == u'-'))
-            expNegative = item[j++] == u'-';
-        if (j < n && IsDigit(item[j])) {
-            int64_t e = 0;
-            for (; j < n && IsDigit(item[j]); ++j)
-                if (e < 100000)
-                    e = e * 10 + (item[j].unicode() - u'0');
-            exponent += expNegative ? -e : e;
+    constexpr qsizetype kMaxDigits = 40;
+    std::string ascii;
+    const qsizetype kept = std::min(d.whole.size(), kMaxDigits);
+    for (QChar c : d.whole.first(kept))
+        ascii += char(c.unicode());
+    // Whole-part digits left out of the copy move into the exponent.
+    const int64_t exponent = d.exponent + (d.whole.size() - kept);
+    if (d.point) {
+        ascii += '.';
+        for (QChar c : d.fraction) {
+            if (ascii.size() >= size_t(2 * kMaxDigits))
+                break;
+            ascii += char(c.unicode());
         }
     }
     if (exponent != 0)
@@ -87,7 +57,7 @@ double LeadingNumber(QStringView item)
         // Too large is infinite, too small is zero.
         v = exponent > 0 ? HUGE_VAL : 0.0;
     }
-    return negative ? -v : v;
+    return d.negative ? -v : v;
 }
 
 }  // namespace

@@ -51,17 +51,6 @@ bool ReadMountainItems(ItemScanner& scanner, MountainItems& m)
     return latFits;
 }
 
-// x-units of a longitude item; false when they do not fit 32 bits.
-bool LongitudeUnits(QStringView item, int32_t& lon)
-{
-    bool fits = false;
-    const int64_t x = int64_t(Dms2Sec(item, &fits)) * 19;
-    if (!fits || !FitsInt32(double(x)))
-        return false;
-    lon = int32_t(x);
-    return true;
-}
-
 void StoreItems(const MountainItems& m, MtRecord& r)
 {
     r.Sanmei = m.text[0].toString();

@@ -19,7 +19,7 @@ struct MtRecord {
     QString Map5;         // 1:50,000 sheet name
     QString Map20;        // 1:200,000 sheet name
     int32_t Lat = 0;      // y-units (seconds of arc)
-    int32_t Lon = 0;      // x-units (seconds of arc x 19)
+    int32_t Lon = 0;      // x-units (seconds of arc x kXUnitsPerSecond)
     QString Guide;        // free guide text
 };
 

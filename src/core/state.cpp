@@ -1,6 +1,8 @@
 #include "core/state.h"
 
 #include "core/data_dirs.h"
+#include "core/units.h"
+
 
 void SetLayoutConstants(State& s)
 {
@@ -14,8 +16,8 @@ void SetLayoutConstants(State& s)
 
 void InitDefaults(State& s)
 {
-    s.WorldX0 = 126 * 3600 * 19;
-    s.WorldX1 = 149 * 3600 * 19;
+    s.WorldX0 = 126 * 3600 * kXUnitsPerSecond;
+    s.WorldX1 = 149 * 3600 * kXUnitsPerSecond;
     s.WorldY0 = 46 * 3600;
     s.WorldY1 = 26 * 3600;
 

@@ -25,14 +25,14 @@ bool ReadTown(ItemScanner& scanner, TownRecord& town)
     int16_t levelValue = 0;
     if (!SingleItemValue(lat, latValue) || !SingleItemValue(lon, lonValue) || !Int16ItemValue(level, levelValue))
         return false;
-    bool latFits = false, lonFits = false;
+    bool latFits = false;
     const int32_t latSeconds = Dms2Sec(lat, &latFits);
-    const int64_t x = int64_t(Dms2Sec(lon, &lonFits)) * 19;
-    if (!latFits || !lonFits || !FitsInt32(double(x)))
+    int32_t x = 0;
+    if (!latFits || !LongitudeUnits(lon, x))
         return false;
     town.Name = name.toString();
     town.Lat = latSeconds;
-    town.Lon = int32_t(x);
+    town.Lon = x;
     town.Level = levelValue;
     return true;
 }

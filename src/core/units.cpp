@@ -1,5 +1,6 @@
 #include "core/units.h"
 
+#include "core/decimal_scan.h"
 #include "core/platform.h"
 
 #include <charconv>
@@ -38,58 +39,6 @@ bool Fits(double v)
     return r >= double(std::numeric_limits<Int>::min()) && r <= double(std::numeric_limits<Int>::max());
 }
 
-bool IsBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
-bool IsDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-// The digits of a D.MMSS number: sign, whole part, fraction digits.
-struct DmsDigits {
-    bool negative = false;
-    QStringView whole;
-    QStringView fraction;
-};
-
-// Splits the leading decimal number of text into its parts. False when the
-// text does not begin with a number or carries an exponent.
-bool SplitDecimal(QStringView text, DmsDigits& out, bool& hasExponent)
-{
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && IsBlank(text[i]))
-        ++i;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        out.negative = text[i] == u'-';
-        ++i;
-    }
-    const qsizetype wholeStart = i;
-    while (i < n && IsDigit(text[i]))
-        ++i;
-    out.whole = text.mid(wholeStart, i - wholeStart);
-    if (i < n && text[i] == u'.') {
-        ++i;
-        const qsizetype fracStart = i;
-        while (i < n && IsDigit(text[i]))
-            ++i;
-        out.fraction = text.mid(fracStart, i - fracStart);
-    }
-    hasExponent = false;
-    if (out.whole.isEmpty() && out.fraction.isEmpty())
-        return false;
-    if (i + 1 < n && (text[i] == u'e' || text[i] == u'E')) {
-        qsizetype j = i + 1;
-        if (j < n && (text[j] == u'+' || text[j] == u'-'))
-            ++j;
-        hasExponent = j < n && IsDigit(text[j]);
-    }
-    return true;
-}
-
 // Value of a run of decimal digits, or -1 when it exceeds the limit.
 int64_t DigitsValue(QStringView digits, int64_t limit)
 {
@@ -109,7 +58,7 @@ int DigitAt(QStringView digits, qsizetype i)
 
 // Seconds of arc from exact decimal digits: D x 3600 + MM x 60 + SS, the
 // further digits being the fraction of a second, rounded ties to even.
-bool DmsFromDigits(const DmsDigits& d, int32_t& out)
+bool DmsFromDigits(const DecimalParts& d, int32_t& out)
 {
     const int64_t kLimit = std::numeric_limits<int32_t>::max();
     const int64_t degrees = DigitsValue(d.whole, kLimit);
@@ -159,35 +108,20 @@ bool FitsInt32(double v)
 
 double NumberValue(QStringView text, bool* ok)
 {
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && IsBlank(text[i]))
-        ++i;
-    std::string ascii;
-    if (i < n && (text[i] == u'+' || text[i] == u'-'))
-        ascii += char(text[i++].unicode());
-    bool digits = false;
-    while (i < n && IsDigit(text[i])) {
-        ascii += char(text[i++].unicode());
-        digits = true;
-    }
-    if (i < n && text[i] == u'.') {
-        ascii += '.';
-        ++i;
-        while (i < n && IsDigit(text[i])) {
-            ascii += char(text[i++].unicode());
-            digits = true;
-        }
-    }
+    DecimalParts d;
+    const bool digits = ScanDecimal(text, d);
     if (ok)
         *ok = digits;
     if (!digits)
         return 0;
-    if (ascii[0] == '+')
-        ascii.erase(0, 1);
+    // The exponent is not part of a number here: "2e3" is 2.
+    std::string ascii = d.whole.toString().toStdString();
+    if (d.point)
+        ascii += '.' + d.fraction.toString().toStdString();
     double v = 0;
-    std::from_chars(ascii.data(), ascii.data() + ascii.size(), v);
-    return v;
+    if (std::from_chars(ascii.data(), ascii.data() + ascii.size(), v).ec != std::errc())
+        return 0;  // out of range
+    return d.negative ? -v : v;
 }
 
 QString NumberForm(double v)
@@ -206,13 +140,12 @@ int32_t Dms2Sec(QStringView text, bool* ok)
 {
     if (ok)
         *ok = true;
-    DmsDigits digits;
-    bool hasExponent = false;
-    if (!SplitDecimal(text, digits, hasExponent))
+    DecimalParts digits;
+    if (!ScanDecimal(text, digits))
         return 0;
 
     QString fixedText;  // an exponent form written out in full
-    if (hasExponent) {
+    if (digits.hasExponent) {
         // "3.52130e1": take the digits of the single-precision value.
         std::string ascii = text.trimmed().toString().toStdString();
         if (!ascii.empty() && ascii[0] == '+')
@@ -227,8 +160,7 @@ int32_t Dms2Sec(QStringView text, bool* ok)
         char buf[64];
         const auto written = std::to_chars(buf, buf + sizeof buf, f, std::chars_format::fixed);
         fixedText = QString::fromLatin1(buf, written.ptr - buf);
-        digits = DmsDigits();
-        SplitDecimal(fixedText, digits, hasExponent);
+        ScanDecimal(fixedText, digits);
     }
 
     int32_t result = 0;
@@ -240,13 +172,23 @@ int32_t Dms2Sec(QStringView text, bool* ok)
     return result;
 }
 
+bool LongitudeUnits(QStringView text, int32_t& x)
+{
+    bool fits = false;
+    const int64_t units = int64_t(Dms2Sec(text, &fits)) * kXUnitsPerSecond;
+    if (!fits || !FitsInt32(double(units)))
+        return false;
+    x = int32_t(units);
+    return true;
+}
+
 int32_t do2dot(Platform& platform, QStringView text)
 {
     const qsizetype colon = text.indexOf(u':');
     const auto piece = [&](qsizetype from, qsizetype len) { return NumberValue(text.mid(std::min(from, text.size()), len)); };
     if (colon == 3) {
         const double seconds = piece(0, 3) * 3600 + piece(4, 2) * 60 + piece(7, 2);
-        return RoundEven32(19.0 * seconds);
+        return RoundEven32(double(kXUnitsPerSecond) * seconds);
     }
     if (colon == 2) {
         const double seconds = piece(0, 2) * 3600 + piece(3, 2) * 60 + piece(6, 2);

@@ -6,6 +6,13 @@
 
 class Platform;
 
+// A second of arc of longitude is 19 x-units; a y-unit is a second of
+// latitude.
+constexpr int kXUnitsPerSecond = 19;
+
+// One scroll-bar step is 60 world units on either axis.
+constexpr int kScrollUnit = 60;
+
 // Real to integer: nearest, ties to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 // Values outside the target range saturate; callers that must reject them
 // check with FitsInt16 / FitsInt32 first.
@@ -27,6 +34,9 @@ QString NumberForm(double v);
 // "35.2130" -> 127290, "35.21" -> 127260, "35.213045" -> 127290.
 // Text that is not a number gives 0. ok is false when the value does not fit.
 int32_t Dms2Sec(QStringView text, bool* ok = nullptr);
+
+// x-units of a D.MMSS longitude text; false when they do not fit 32 bits.
+bool LongitudeUnits(QStringView text, int32_t& x);
 
 // "DDD:MM:SS" to x-units or "DD:MM:SS" to y-units. A malformed text shows
 // "緯度経度変換エラー in do2dot" and ends the program (Platform::fatalEnd).

@@ -1,5 +1,7 @@
 // DispMap: the full redraw every change of view, data or display option
 // ends in. Everything is drawn off screen and shown by one refresh.
+#include "view/disp_map.h"
+
 #include "core/platform.h"
 #include "core/state.h"
 #include "view/compose.h"

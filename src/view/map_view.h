@@ -69,7 +69,3 @@ public:
     // Moves a label lying over picMap to (left, top) in drawing-area pixels.
     void placeInDrawingArea(QWidget* label, int left, int top);
 };
-
-// Sets range, position and steps of both scroll bars from the view
-// rectangle and Ex_Level, with the change handling held off meanwhile.
-void SetScroll(const State& s, MapView& view);

@@ -2,13 +2,12 @@
 // Scrolling and zoom arithmetic of the map view, and the zoom frame drawn
 // into the view's image. Pure functions of the state and the canvas; the
 // main window's handlers call them and do the redraws.
+#include "core/units.h"
+
 #include <cstdint>
 
 class MapCanvas;
 struct State;
-
-// One scroll bar step is 60 world units on both axes.
-constexpr int kScrollUnit = 60;
 
 // Red of the zoom frame.
 constexpr uint32_t kWakuColour = 0xffff0000;

@@ -1,10 +1,9 @@
 #pragma once
-// Town and mountain overlays, and the full redraw.
+// Town and mountain overlays.
 #include <QRgb>
 #include <cstdint>
 
 class MapCanvas;
-class Platform;
 struct State;
 
 // Offset added to every computed marker position: 0, 2, 8 at 1, 4, 16.
@@ -25,7 +24,3 @@ void DrawTown(const State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t
 // Draws the extracted mountains in view and rebuilds PlotList/PlotCount; a
 // summit of the climb log gets the climbed colour.
 void DrawYama(State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
-
-// Busy pointer, LoadMap, DrawMap, DrawTown, DrawYama by Disp/Shukushaku,
-// one refresh, default pointer.
-void DispMap(State& s, Platform& platform, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1);

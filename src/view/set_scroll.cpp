@@ -1,5 +1,7 @@
 // SetScroll: both scroll bars from the view rectangle and the magnification.
-// One scroll unit is 60 world units on either axis.
+// One scroll unit is kScrollUnit world units on either axis.
+#include "view/set_scroll.h"
+
 #include "core/state.h"
 #include "core/units.h"
 #include "view/map_view.h"
@@ -11,7 +13,7 @@ namespace {
 
 int boundedValue(double units, int maximum)
 {
-    return std::clamp<int>(RoundEven32(std::floor(units / 60)), 0, std::max(maximum, 0));
+    return std::clamp<int>(RoundEven32(std::floor(units / kScrollUnit)), 0, std::max(maximum, 0));
 }
 
 }  // namespace
@@ -23,8 +25,8 @@ void SetScroll(const State& s, MapView& view)
     // The outer size of picMap (401), not its drawing area.
     const double outerW = MapCanvas::OuterWidth, outerH = MapCanvas::OuterHeight;
     const double E = s.Ex_Level;
-    const int vMax = RoundEven32((double(s.WorldY0) - s.WorldY1 - outerH * s.UnitsPerPixelY / E) / 60);
-    const int hMax = RoundEven32((double(s.WorldX1) - s.WorldX0 - outerW * s.UnitsPerPixelX / E) / 60);
+    const int vMax = RoundEven32((double(s.WorldY0) - s.WorldY1 - outerH * s.UnitsPerPixelY / E) / kScrollUnit);
+    const int hMax = RoundEven32((double(s.WorldX1) - s.WorldX0 - outerW * s.UnitsPerPixelX / E) / kScrollUnit);
     view.vsbPic->setMaximum(vMax);
     view.hsbPic->setMaximum(hMax);
 

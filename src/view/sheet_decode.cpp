@@ -2,7 +2,7 @@
 // BMP header promises before the image is trusted: Qt's reader accepts a
 // file whose pixel data is cut short and leaves the missing rows
 // uninitialised, which would put garbage pixels on the map.
-#include "view/sheets.h"
+#include "view/sheet_decode.h"
 
 #include <QtEndian>
 #include <algorithm>

@@ -1,7 +1,8 @@
 // The nine map sheets placed in world units, and the names of their files.
+#include "view/sheet_table.h"
+
 #include "core/state.h"
 #include "core/units.h"
-#include "view/sheets.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include "core/regular_file.h"
 #include "core/state.h"
 #include "view/map_canvas.h"
+#include "view/sheet_decode.h"
+#include "view/sheet_table.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "view/compose.h"
 #include "view/map_canvas.h"
 #include "view/sheets.h"
+#include "view/sheet_table.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

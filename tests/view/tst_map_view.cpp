@@ -2,6 +2,7 @@
 #include "core/state.h"
 #include "recording_platform.h"
 #include "view/map_view.h"
+#include "view/set_scroll.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -3,8 +3,10 @@
 #include "recording_platform.h"
 #include "sheet_fixture.h"
 #include "view/map_canvas.h"
+#include "view/disp_map.h"
 #include "view/overlays.h"
 #include "view/sheets.h"
+#include "view/sheet_table.h"
 
 #include <QDate>
 #include <QTemporaryDir>

@@ -4,6 +4,7 @@
 #include "sheet_fixture.h"
 #include "view/map_canvas.h"
 #include "view/sheets.h"
+#include "view/sheet_table.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
