@@ -1,9 +1,7 @@
 // The data spine: reading a full mountain database and extracting from it.
 #include "core/extraction.h"
 #include "core/mountain_reader.h"
-#include "core/platform.h"
 #include "core/state.h"
-#include "quiet_platform.h"
 
 #include <QFile>
 #include <QImage>
@@ -63,9 +61,8 @@ void BM_ReadMtData2000(benchmark::State& st)
 
     auto s = std::make_unique<State>();
     s->MtDataFile = path;
-    QuietPlatform platform;
     for (auto _ : st) {
-        ReadMtData(*s, platform);
+        ReadMtData(*s);
         benchmark::DoNotOptimize(s->MtCount);
     }
     if (s->MtCount != 2000)
@@ -76,8 +73,7 @@ BENCHMARK(BM_ReadMtData2000)->Unit(benchmark::kMillisecond);
 void BM_ExtractData2000(benchmark::State& st)
 {
     auto s = std::make_unique<State>();
-    QuietPlatform platform;
-    ReadMtDataFromBytes(*s, platform, Database2000());
+    ReadMtDataFromBytes(*s, Database2000());
     s->ExMeizan = kTrue;
     s->MeizanLevel = 3;
     s->ExSankaku = kTrue;

@@ -29,7 +29,7 @@ void setUp(State& s, Platform& platform, int16_t exLevel)
 {
     SetLayoutConstants(s);
     InitDefaults(s);
-    InitMapTable(s, platform);
+    InitMapTable(s);
     s.MapDir = sheetDir().path() + "/";
     s.Ex_Level = exLevel;
     s.Disp = 2;
@@ -69,8 +69,8 @@ void LoadLargestSheet(benchmark::State& state)
     MapCanvas canvas;
     setUp(s, platform, 1);
     for (auto _ : state) {
-        InitMapTable(s, platform);  // forget the held sheet so it is read again
-        LoadMap(s, platform, canvas, 9644400, 165600, 9931680, 153630);  // sheet 1, 665 x 560
+        InitMapTable(s);  // forget the held sheet so it is read again
+        LoadMap(s, canvas, 9644400, 165600, 9931680, 153630);  // sheet 1, 665 x 560
         benchmark::DoNotOptimize(canvas.picM()[0].constBits());
     }
 }

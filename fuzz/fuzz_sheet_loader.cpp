@@ -1,13 +1,11 @@
 // Arbitrary bytes as a sheet file: the decoder must either refuse them or
 // return a fully defined RGB32 image, and LoadMap must report a refused
 // file without recording a slot as holding it.
-#include "core/platform.h"
 #include "core/state.h"
 #include "view/map_canvas.h"
 #include "view/sheet_decode.h"
 #include "view/sheet_table.h"
 #include "view/sheets.h"
-#include "quiet_platform.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -50,19 +48,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // Through LoadMap: the first-run view needs sheet 1 only.
     State s;
-    QuietPlatform platform;
     SetLayoutConstants(s);
     InitDefaults(s);
-    InitMapTable(s, platform);
+    InitMapTable(s);
     s.MapDir = tempDir->path() + "/";
     QFile file(SheetFileName(s, 1));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         return 0;
     file.close();
     static MapCanvas canvas;
-    LoadMap(s, platform, canvas, 9644400, 165600, 9931680, 153630);
+    const Report report = LoadMap(s, canvas, 9644400, 165600, 9931680, 153630);
     const bool held = s.SlotSheet[0] == 1;
-    if (held == image.isNull() || held == (platform.messages == 1))
+    if (held == image.isNull() || held == (report.messages.size() == 1))
         std::abort();
     return 0;
 }

@@ -1,8 +1,8 @@
 // The menu commands, the copy button, the dialogs and help.
 #include "app/frmMain.h"
 
+#include "app/data_loading.h"
 #include "app/frmAbout.h"
-#include "core/mountain_reader.h"
 #include "core/platform.h"
 #include "core/state.h"
 #include "dialogs/frmDatExt.h"
@@ -25,7 +25,7 @@ void frmMain::mnuFile_Read_Click()
     if (path.isEmpty())
         return;
     s_.MtDataFile = path;
-    ReadMtData(s_, platform_);
+    LoadMtData(s_, platform_);
     DatabaseChanged();
     // The redraw follows whether the reading succeeded or not.
     ForgetWaku();

@@ -1,13 +1,12 @@
 // Start-up, activation and shut-down of the main window.
 #include "app/frmMain.h"
 
+#include "app/data_loading.h"
 #include "app/window_placement.h"
-#include "core/mountain_reader.h"
 #include "core/platform.h"
 #include "core/settings.h"
 #include "core/settings_sanitiser.h"
 #include "core/state.h"
-#include "core/town_reader.h"
 #include "dialogs/frmClimbs.h"
 #include "dialogs/frmFileSet.h"
 #include "dialogs/window_geometry.h"
@@ -32,7 +31,8 @@ void frmMain::Form_Load()
     InitDefaults(s_);
     DropUnusableDisplaySettings(s_);
     DropUnreachableWindowPlaces(s_, AvailableScreenAreas());
-    InitMapTable(s_, platform_);
+    if (!platform_.show(InitMapTable(s_)))
+        return;
 
     // 3. The stored geometry (twips).
     PlaceWindowTwips(this, s_.Kumoro_Top, s_.Kumoro_Left, s_.Kumoro_Height, s_.Kumoro_Width);
@@ -63,11 +63,9 @@ void frmMain::Form_Load()
 
     // 9 - 11. Scroll bars, towns, and the database when asked for.
     SetScroll(s_, *view);
-    platform_.setBusy(true);
-    ReadTownData(s_, platform_);
-    platform_.setBusy(false);
+    LoadTownData(s_, platform_);
     if (s_.InitReadData == kTrue)
-        ReadMtData(s_, platform_);
+        LoadMtData(s_, platform_);
     DatabaseChanged();
     OpenClimbLogAtStart();
 

@@ -2,7 +2,6 @@
 
 #include "core/data_file.h"
 #include "core/item_scanner.h"
-#include "core/platform.h"
 #include "core/state.h"
 #include "core/text_decoding.h"
 #include "core/units.h"
@@ -69,98 +68,103 @@ void StoreItems(const MountainItems& m, MtRecord& r)
     r.Lat = m.lat;
 }
 
-void ReportReadError(Platform& platform)
+// The file was not read at all: the message comes without progress.
+MtReadResult NothingRead(const QString& text)
 {
-    platform.messageBox(ReadErrorText(), MsgIcon::Exclamation);
-    platform.hideProgress();
-    platform.setBusy(false);
+    MtReadResult r;
+    r.status = MtReadStatus::Missing;
+    r.report.add(text, MsgIcon::Exclamation);
+    return r;
 }
 
-// Steps after the file was read: progress, records, messages, extraction,
-// and the pointer back to the default.
-void ReadMountains(State& s, Platform& platform, QByteArrayView bytes)
+MtReadResult ReadError()
 {
-    platform.showProgress(QStringLiteral("データ読み込み開始"));
+    MtReadResult r;
+    r.status = MtReadStatus::ReadError;
+    r.report.add(ReadErrorText(), MsgIcon::Exclamation);
+    return r;
+}
+
+void Notify(const std::function<void(const QString&)>& step, const QString& caption)
+{
+    if (step)
+        step(caption);
+}
+
+// Steps after the file was read: progress, records, messages, extraction.
+MtReadResult ReadMountains(State& s, QByteArrayView bytes, const ReadProgress& progress)
+{
+    Notify(progress.started, QStringLiteral("データ読み込み開始"));
     const QString text = DecodeDataFile(bytes);
     ItemScanner scanner(text);
+    MtReadResult result;
     int n = 0;
     while (!scanner.atEndOfData()) {
         MountainItems items;
-        if (!ReadMountainItems(scanner, items)) {
-            ReportReadError(platform);
-            return;
-        }
+        if (!ReadMountainItems(scanner, items))
+            return ReadError();
         MtRecord& record = s.MtData[size_t(n)];
         StoreItems(items, record);
         if (record.Lat == 0) {
             // The unusable record ends the data; the one before it is taken
             // as the record in error and dropped too.
-            if (n == 0) {
-                ReportReadError(platform);
-                return;
-            }
-            platform.messageBox(QStringLiteral("File Read Error in") + s.MtData[size_t(n - 1)].Sanmei
-                                    + QStringLiteral(" No ") + QString::number(n),
-                                MsgIcon::None);
+            if (n == 0)
+                return ReadError();
+            result.status = MtReadStatus::CutShort;
+            result.recordIndex = n;
+            result.report.add(QStringLiteral("File Read Error in") + s.MtData[size_t(n - 1)].Sanmei
+                                  + QStringLiteral(" No ") + QString::number(n),
+                              MsgIcon::None);
             --n;
             break;
         }
-        if (!LongitudeUnits(items.text[14], record.Lon)) {
-            ReportReadError(platform);
-            return;
-        }
+        if (!LongitudeUnits(items.text[14], record.Lon))
+            return ReadError();
         record.Guide = items.text[15].toString();
         ++n;
         if (n % kProgressStep == 0)
-            platform.updateProgress(QStringLiteral("データ読み込み中 %1件").arg(n));
+            Notify(progress.advanced, QStringLiteral("データ読み込み中 %1件").arg(n));
         if (n > kMaxMountains) {
-            platform.fatalEnd(TooManyText(), MsgIcon::Exclamation);
-            return;  // the program has ended; a platform that returns leaves the state as it is
+            // The state is left as it is: the program ends.
+            result.status = MtReadStatus::TooMany;
+            result.recordIndex = n;
+            result.report.end(TooManyText(), MsgIcon::Exclamation);
+            return result;
         }
     }
 
     s.MtCount = int16_t(n);
-    platform.hideProgress();
     for (int i = 0; i < n; ++i)
         s.ExtIndex[size_t(i)] = int16_t(i);
     s.ExtCount = s.MtCount;
-    platform.setBusy(false);
+    if (result.status == MtReadStatus::Read)
+        result.recordIndex = n;
+    return result;
 }
 
 }  // namespace
 
-void ReadMtData(State& s, Platform& platform)
+MtReadResult ReadMtData(State& s, const ReadProgress& progress)
 {
-    platform.setBusy(true);
     QByteArray bytes;
     switch (ReadDataFile(s.MtDataFile, bytes)) {
     case DataFileStatus::Missing:
-        platform.setBusy(false);
-        platform.messageBox(MissingText(), MsgIcon::Exclamation);
-        return;
+        return NothingRead(MissingText());
     case DataFileStatus::NotRegular:
-        platform.setBusy(false);
-        platform.messageBox(MissingText() + NotRegularLine(s.MtDataFile), MsgIcon::Exclamation);
-        return;
+        return NothingRead(MissingText() + NotRegularLine(s.MtDataFile));
     case DataFileStatus::TooLarge:
-        platform.setBusy(false);
-        platform.messageBox(TooLargeText(QStringLiteral("データファイル"), s.MtDataFile)
-                                + QStringLiteral("\r設定メニューで正しいデータファイル名を\r入力してください。"),
-                            MsgIcon::Exclamation);
-        return;
+        return NothingRead(TooLargeText(QStringLiteral("データファイル"), s.MtDataFile)
+                           + QStringLiteral("\r設定メニューで正しいデータファイル名を\r入力してください。"));
     case DataFileStatus::Failed:
-        platform.showProgress(QStringLiteral("データ読み込み開始"));
-        ReportReadError(platform);
-        return;
+        Notify(progress.started, QStringLiteral("データ読み込み開始"));
+        return ReadError();
     case DataFileStatus::Read:
         break;
     }
-    ReadMountains(s, platform, bytes);
+    return ReadMountains(s, bytes, progress);
 }
 
-void ReadMtDataFromBytes(State& s, Platform& platform, QByteArrayView bytes)
+MtReadResult ReadMtDataFromBytes(State& s, QByteArrayView bytes, const ReadProgress& progress)
 {
-    platform.setBusy(true);
-    ReadMountains(s, platform, bytes);
+    return ReadMountains(s, bytes, progress);
 }
-

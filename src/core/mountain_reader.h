@@ -1,15 +1,33 @@
 #pragma once
 // The mountain database reader: CP932 (or UTF-8) CSV, 16 items per summit.
+#include "core/report.h"
+
 #include <QByteArrayView>
 
-class Platform;
 struct State;
 
-// Reads the file named by s.MtDataFile into s.MtData; on success sets
-// MtCount and extracts every record (ExtIndex, ExtCount). Shows progress
-// through the platform and reports failures with the program's messages.
-void ReadMtData(State& s, Platform& platform);
+enum class MtReadStatus {
+    Read,       // every record read
+    Missing,    // the file cannot be opened, is not a plain file or is too large; nothing was read
+    ReadError,  // not a readable database; the earlier database stays
+    CutShort,   // a record without a latitude ended the data early
+    TooMany,    // more than kMaxMountains records: the program must end
+};
 
-// The same reading over the bytes of a file already in memory (the pointer,
-// progress, messages and results as ReadMtData gives them).
-void ReadMtDataFromBytes(State& s, Platform& platform, QByteArrayView bytes);
+struct MtReadResult {
+    MtReadStatus status = MtReadStatus::Read;
+    // Read: the records read; CutShort: the number of the record taken as
+    // the one in error (it and the rest are dropped); TooMany: the record
+    // past the limit.
+    int recordIndex = 0;
+    Report report;  // the messages to show, in order
+};
+
+// Reads the file named by s.MtDataFile into s.MtData; unless the read fails
+// or must end the program, sets MtCount and extracts every record
+// (ExtIndex, ExtCount). Reports the start and every 20 records through
+// `progress`.
+MtReadResult ReadMtData(State& s, const ReadProgress& progress = {});
+
+// The same reading over the bytes of a file already in memory.
+MtReadResult ReadMtDataFromBytes(State& s, QByteArrayView bytes, const ReadProgress& progress = {});

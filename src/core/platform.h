@@ -2,11 +2,11 @@
 // What the program asks of its platform and tests must observe. The program
 // uses the Qt implementation (app/qt_platform.h); tests use a recorder
 // (tests/support/recording_platform.h).
+#include "core/report.h"
+
 #include <QString>
 
 class QImage;
-
-enum class MsgIcon { None, Exclamation, Stop };
 
 // Help viewer commands, numbered as the help requests have always been.
 enum class HelpCommand : int { Context = 1, Quit = 2, Contents = 3, Finder = 11 };
@@ -29,8 +29,23 @@ public:
 
     // Shows the message (OK only, no icon unless given) and ends the process
     // at once with a non-zero status, without saving settings. Never returns
-    // in the program; the test recorder records it and throws FatalEnd.
+    // in the program; the test recorder only records it.
     virtual void fatalEnd(const QString& text, MsgIcon icon = MsgIcon::None) = 0;
+
+    // Shows a report's messages in order, the last through fatalEnd when
+    // the report ends the program. False when it did: the caller stops.
+    bool show(const Report& report)
+    {
+        for (size_t i = 0; i < report.messages.size(); ++i) {
+            const Message& m = report.messages[i];
+            if (report.mustEnd && i + 1 == report.messages.size()) {
+                fatalEnd(m.text, m.icon);
+                return false;
+            }
+            messageBox(m.text, m.icon);
+        }
+        return true;
+    }
 
     // Program-wide mouse pointer: hourglass or default. A setting, not a stack.
     virtual void setBusy(bool busy) = 0;
@@ -63,10 +78,4 @@ public:
 
     // Puts a bitmap on the system clipboard.
     virtual void setClipboardImage(const QImage& image) = 0;
-};
-
-// Thrown by the test recorder's fatalEnd so a test can observe the end of
-// the program without ending the test process.
-struct FatalEnd {
-    QString text;
 };

@@ -2,7 +2,6 @@
 
 #include "core/data_file.h"
 #include "core/item_scanner.h"
-#include "core/platform.h"
 #include "core/state.h"
 #include "core/text_decoding.h"
 #include "core/units.h"
@@ -39,44 +38,56 @@ bool ReadTown(ItemScanner& scanner, TownRecord& town)
 
 }  // namespace
 
-void ReadTownData(State& s, Platform& platform)
+TownReadResult ReadTownData(State& s)
 {
     QByteArray bytes;
+    TownReadResult r;
     switch (ReadDataFile(s.TownDataFile, bytes)) {
     case DataFileStatus::Missing:
-        platform.messageBox(QStringLiteral("街データファイル(Town.csv)がありません。"), MsgIcon::None);
-        return;
+        r.status = TownReadStatus::Missing;
+        r.report.add(QStringLiteral("街データファイル(Town.csv)がありません。"), MsgIcon::None);
+        return r;
     case DataFileStatus::NotRegular:
-        platform.messageBox(QStringLiteral("街データファイル(Town.csv)がありません。") + NotRegularLine(s.TownDataFile),
-                            MsgIcon::None);
-        return;
+        r.status = TownReadStatus::Missing;
+        r.report.add(QStringLiteral("街データファイル(Town.csv)がありません。") + NotRegularLine(s.TownDataFile),
+                     MsgIcon::None);
+        return r;
     case DataFileStatus::TooLarge:
-        platform.messageBox(TooLargeText(QStringLiteral("街データファイル"), s.TownDataFile), MsgIcon::Exclamation);
-        return;
+        r.status = TownReadStatus::Missing;
+        r.report.add(TooLargeText(QStringLiteral("街データファイル"), s.TownDataFile), MsgIcon::Exclamation);
+        return r;
     case DataFileStatus::Failed:
-        platform.messageBox(ReadErrorText(), MsgIcon::Exclamation);
-        return;
+        r.status = TownReadStatus::ReadError;
+        r.report.add(ReadErrorText(), MsgIcon::Exclamation);
+        return r;
     case DataFileStatus::Read:
         break;
     }
-    ReadTownDataFromBytes(s, platform, bytes);
+    return ReadTownDataFromBytes(s, bytes);
 }
 
-void ReadTownDataFromBytes(State& s, Platform& platform, QByteArrayView bytes)
+TownReadResult ReadTownDataFromBytes(State& s, QByteArrayView bytes)
 {
     const QString text = DecodeDataFile(bytes);
     ItemScanner scanner(text);
+    TownReadResult r;
     int i = 0;
     while (!scanner.atEndOfData()) {
         if (!ReadTown(scanner, s.TownData[size_t(i)])) {
-            platform.messageBox(ReadErrorText(), MsgIcon::Exclamation);
-            return;
+            r.status = TownReadStatus::ReadError;
+            r.recordIndex = i + 1;
+            r.report.add(ReadErrorText(), MsgIcon::Exclamation);
+            return r;
         }
         ++i;
         if (i > kMaxTowns) {
-            platform.fatalEnd(TooManyText(), MsgIcon::Exclamation);
-            return;  // the program has ended
+            r.status = TownReadStatus::TooMany;
+            r.recordIndex = i;
+            r.report.end(TooManyText(), MsgIcon::Exclamation);
+            return r;
         }
     }
     s.TownCount = int16_t(i);
+    r.recordIndex = i;
+    return r;
 }

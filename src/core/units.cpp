@@ -1,7 +1,7 @@
 #include "core/units.h"
 
 #include "core/decimal_scan.h"
-#include "core/platform.h"
+#include "core/report.h"
 
 #include <charconv>
 #include <cmath>
@@ -182,7 +182,7 @@ bool LongitudeUnits(QStringView text, int32_t& x)
     return true;
 }
 
-int32_t do2dot(Platform& platform, QStringView text)
+int32_t do2dot(QStringView text, Report& report)
 {
     const qsizetype colon = text.indexOf(u':');
     const auto piece = [&](qsizetype from, qsizetype len) { return NumberValue(text.mid(std::min(from, text.size()), len)); };
@@ -194,6 +194,6 @@ int32_t do2dot(Platform& platform, QStringView text)
         const double seconds = piece(0, 2) * 3600 + piece(3, 2) * 60 + piece(6, 2);
         return RoundEven32(seconds);
     }
-    platform.fatalEnd(QStringLiteral("緯度経度変換エラー in do2dot"));
+    report.end(QStringLiteral("緯度経度変換エラー in do2dot"), MsgIcon::None);
     return 0;
 }

@@ -4,7 +4,7 @@
 #include <QStringView>
 #include <cstdint>
 
-class Platform;
+struct Report;
 
 // A second of arc of longitude is 19 x-units; a y-unit is a second of
 // latitude.
@@ -38,6 +38,7 @@ int32_t Dms2Sec(QStringView text, bool* ok = nullptr);
 // x-units of a D.MMSS longitude text; false when they do not fit 32 bits.
 bool LongitudeUnits(QStringView text, int32_t& x);
 
-// "DDD:MM:SS" to x-units or "DD:MM:SS" to y-units. A malformed text shows
-// "緯度経度変換エラー in do2dot" and ends the program (Platform::fatalEnd).
-int32_t do2dot(Platform& platform, QStringView text);
+// "DDD:MM:SS" to x-units or "DD:MM:SS" to y-units. A malformed text gives 0
+// and adds "緯度経度変換エラー in do2dot" to the report as the message that
+// ends the program.
+int32_t do2dot(QStringView text, Report& report);

@@ -24,7 +24,8 @@ bool mountainsShown(const State& s)
 void DispMap(State& s, Platform& platform, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
 {
     platform.setBusy(true);
-    LoadMap(s, platform, canvas, x0, y0, x1, y1);
+    if (!platform.show(LoadMap(s, canvas, x0, y0, x1, y1)))
+        return;
     DrawMap(s, canvas, x0, y0, x1, y1);
     DrawTown(s, canvas, x0, y0, x1, y1);
     if (mountainsShown(s))

@@ -27,8 +27,9 @@ constexpr SheetEdges kSheetEdges[9] = {
 
 }  // namespace
 
-void InitMapTable(State& s, Platform& platform)
+Report InitMapTable(State& s)
 {
+    Report report;
     for (int n = 0; n < 9; ++n) {
         MapSheet& m = s.MapSheets[n];
         m.X0Text = QString::fromUtf16(kSheetEdges[n].west);
@@ -37,10 +38,10 @@ void InitMapTable(State& s, Platform& platform)
         m.Y1Text = QString::fromUtf16(kSheetEdges[n].south);
     }
     for (MapSheet& m : s.MapSheets) {
-        m.X0 = do2dot(platform, m.X0Text);
-        m.Y0 = do2dot(platform, m.Y0Text);
-        m.X1 = do2dot(platform, m.X1Text);
-        m.Y1 = do2dot(platform, m.Y1Text);
+        m.X0 = do2dot(m.X0Text, report);
+        m.Y0 = do2dot(m.Y0Text, report);
+        m.X1 = do2dot(m.X1Text, report);
+        m.Y1 = do2dot(m.Y1Text, report);
         m.PixW = RoundEven16(double(m.X1 - m.X0) / double(s.UnitsPerPixelX));
     }
     for (int k = 0; k < 4; ++k) {
@@ -51,6 +52,7 @@ void InitMapTable(State& s, Platform& platform)
     }
     s.PrevSheetCount = 0;
     s.CurSheetCount = 0;
+    return report;
 }
 
 QString SheetFileName(const State& s, int sheet)

@@ -2,8 +2,8 @@
 // four picture slots, reading from disk only the sheets no slot holds.
 #include "view/sheets.h"
 
-#include "core/platform.h"
 #include "core/regular_file.h"
+#include "core/report.h"
 #include "core/state.h"
 #include "view/map_canvas.h"
 #include "view/sheet_decode.h"
@@ -58,25 +58,26 @@ bool sameAsPrevious(const State& s)
 
 // Reads one sheet file into an image. Returns a null image, reported when
 // asked to, when the file cannot be opened or is not a complete BMP image.
-QImage readSheet(Platform& platform, const QString& path, bool report)
+QImage readSheet(Report* report, const QString& path)
 {
     QByteArray bytes;
     const RegularFileStatus status = ReadRegularFile(path, kMaxSheetFileBytes, bytes);
     if (status == RegularFileStatus::Missing || status == RegularFileStatus::NotRegular) {
         if (report)
-            platform.messageBox(missingSheetMessage(path), MsgIcon::Exclamation);
+            report->add(missingSheetMessage(path), MsgIcon::Exclamation);
         return {};
     }
     const QImage image = status == RegularFileStatus::Read ? DecodeSheetImage(bytes) : QImage();
     if (image.isNull() && report)
-        platform.messageBox(unreadableSheetMessage(path), MsgIcon::Exclamation);
+        report->add(unreadableSheetMessage(path), MsgIcon::Exclamation);
     return image;
 }
 
 }  // namespace
 
-void LoadMap(State& s, Platform& platform, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
+Report LoadMap(State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
 {
+    Report report;
     // 1. Scan.
     int n = 0;
     s.CurSheetCount = 0;
@@ -84,7 +85,7 @@ void LoadMap(State& s, Platform& platform, MapCanvas& canvas, int32_t x0, int32_
         if (!touches(s.MapSheets[j], x0, y0, x1, y1))
             continue;
         if (n >= 4)
-            platform.messageBox(QStringLiteral("含まれる地図の数が多すぎます！"), MsgIcon::None);
+            report.add(QStringLiteral("含まれる地図の数が多すぎます！"), MsgIcon::None);
         if (n < int(s.CurSheets.size()))  // a sixth sheet cannot occur with the table; it is not kept
             s.CurSheets[n++] = j;
     }
@@ -92,7 +93,7 @@ void LoadMap(State& s, Platform& platform, MapCanvas& canvas, int32_t x0, int32_
 
     // 2. Unchanged list.
     if (sameAsPrevious(s))
-        return;
+        return report;
 
     // 3. Fewer sheets, all held: only the lists change.
     if (s.CurSheetCount < s.PrevSheetCount) {
@@ -105,7 +106,7 @@ void LoadMap(State& s, Platform& platform, MapCanvas& canvas, int32_t x0, int32_
                 s.PrevSheets[k] = s.CurSheets[k];
                 s.SheetSlot[k] = int16_t(slotHolding(s, s.CurSheets[k]));
             }
-            return;
+            return report;
         }
     }
 
@@ -127,14 +128,14 @@ void LoadMap(State& s, Platform& platform, MapCanvas& canvas, int32_t x0, int32_
         }
         const int slot = slotHolding(s, -1);
         if (slot < 0) {
-            platform.fatalEnd(QStringLiteral("地図を読み込めません! in LoadMap"));
-            return;  // fatalEnd does not come back
+            report.end(QStringLiteral("地図を読み込めません! in LoadMap"), MsgIcon::None);
+            return report;
         }
         const int16_t sheet = s.CurSheets[k];
-        const QImage image = readSheet(platform, SheetFileName(s, sheet), s.ReportedSheet != sheet);
+        const QImage image = readSheet(s.ReportedSheet != sheet ? &report : nullptr, SheetFileName(s, sheet));
         if (image.isNull()) {
             s.ReportedSheet = sheet;
-            return;
+            return report;
         }
         canvas.picM()[slot] = image;
         s.SheetSlot[k] = int16_t(slot);
@@ -145,4 +146,5 @@ void LoadMap(State& s, Platform& platform, MapCanvas& canvas, int32_t x0, int32_
     for (int k = 0; k < s.CurSheetCount; ++k)
         s.PrevSheets[k] = s.CurSheets[k];
     s.PrevSheetCount = s.CurSheetCount;
+    return report;
 }

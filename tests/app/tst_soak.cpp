@@ -3,6 +3,7 @@
 // database read two hundred times, with the state's invariants checked
 // after every redraw and the resident memory compared between warm-up and
 // end.
+#include "app/data_loading.h"
 #include "core/mountain_reader.h"
 #include "main_window_fixture.h"
 
@@ -184,7 +185,7 @@ private slots:
     {
         long warm = 0;
         for (int i = 0; i < 200; ++i) {
-            ReadMtData(*p->s, p->platform);
+            LoadMtData(*p->s, p->platform);
             QCOMPARE(p->s->MtCount, int16_t(2000));
             QCOMPARE(p->s->ExtCount, int16_t(2000));
             QVERIFY(p->platform.messages.empty());

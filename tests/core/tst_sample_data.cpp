@@ -112,9 +112,9 @@ private:
 void TestSampleData::initTestCase()
 {
     mountains_.MtDataFile = kDataDir + QStringLiteral("Yamdat.csv");
-    ReadMtData(mountains_, mountainPlatform_);
+    mountainPlatform_.show(ReadMtData(mountains_).report);
     towns_.TownDataFile = kDataDir + QStringLiteral("Town.csv");
-    ReadTownData(towns_, townPlatform_);
+    townPlatform_.show(ReadTownData(towns_).report);
     sheets_ = LoadSheets();
 }
 

@@ -1,4 +1,5 @@
-// ReadTownData over small town files made inside each test.
+// ReadTownData over small town files made inside each test; its report is
+// shown through the recorder.
 #include "core/state.h"
 #include "core/town_reader.h"
 #include "csv_fixture.h"
@@ -39,7 +40,7 @@ void TestTownReader::readsTowns()
     State s;
     s.TownDataFile = WriteCp932File(dir_, "towns.csv", text);
     RecordingPlatform platform;
-    ReadTownData(s, platform);
+    platform.show(ReadTownData(s).report);
 
     QVERIFY(platform.events.isEmpty());  // no message, no pointer, no progress
     QCOMPARE(s.TownCount, int16_t(2));
@@ -67,7 +68,7 @@ void TestTownReader::counts()
     s.TownCount = 9;
     s.TownDataFile = WriteCp932File(dir_, QStringLiteral("towns%1.csv").arg(towns), TownLines(towns));
     RecordingPlatform platform;
-    ReadTownData(s, platform);
+    platform.show(ReadTownData(s).report);
     QVERIFY(platform.events.isEmpty());
     QCOMPARE(int(s.TownCount), towns);
     if (towns > 0)
@@ -79,7 +80,7 @@ void TestTownReader::tooManyTownsEndsProgram()
     State s;
     s.TownDataFile = WriteCp932File(dir_, "towns501.csv", TownLines(501));
     RecordingPlatform platform;
-    QVERIFY_THROWS_EXCEPTION(FatalEnd, ReadTownData(s, platform));
+    platform.show(ReadTownData(s).report);
     QCOMPARE(platform.fatals.size(), size_t(1));
     QCOMPARE(platform.fatals[0].text, QStringLiteral("街データ件数は500件までです\r\nプログラムを終了します"));
     QCOMPARE(platform.fatals[0].icon, MsgIcon::Exclamation);
@@ -105,7 +106,7 @@ void TestTownReader::missingFile()
     s.TownCount = 4;
     s.TownDataFile = path;
     RecordingPlatform platform;
-    ReadTownData(s, platform);
+    platform.show(ReadTownData(s).report);
     QCOMPARE(platform.events, QStringList{"message"});
     QFETCH(bool, notAFile);
     const QString missing = QStringLiteral("街データファイル(Town.csv)がありません。");
@@ -122,7 +123,7 @@ void TestTownReader::fileOverSizeBoundIsNotRead()
     s.TownDataFile = WriteFixtureFile(dir_, "huge-towns.csv", ToCp932(TownLines(2)));
     QVERIFY(QFile::resize(s.TownDataFile, 64LL * 1024 * 1024 + 1));
     RecordingPlatform platform;
-    ReadTownData(s, platform);
+    platform.show(ReadTownData(s).report);
     QCOMPARE(platform.events, QStringList{"message"});
     QCOMPARE(platform.messages[0].text, QStringLiteral("街データファイルが大きすぎます。\r") + s.TownDataFile);
     QCOMPARE(platform.messages[0].icon, MsgIcon::Exclamation);
@@ -148,7 +149,7 @@ void TestTownReader::readError()
     State s;
     s.TownDataFile = WriteFixtureFile(dir_, "bad-towns.csv", bytes);
     RecordingPlatform platform;
-    ReadTownData(s, platform);
+    platform.show(ReadTownData(s).report);
     QCOMPARE(platform.events, QStringList{"message"});
     QCOMPARE(platform.messages[0].text, kReadError);
     QCOMPARE(platform.messages[0].icon, MsgIcon::Exclamation);

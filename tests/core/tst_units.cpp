@@ -1,4 +1,5 @@
 // Rounding, number value and form, Dms2Sec and do2dot.
+#include "core/report.h"
 #include "core/units.h"
 #include "recording_platform.h"
 
@@ -200,9 +201,9 @@ void TestUnits::do2dot()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
-    RecordingPlatform platform;
-    QCOMPARE(::do2dot(platform, text), expected);
-    QVERIFY(platform.fatals.empty());
+    Report report;
+    QCOMPARE(::do2dot(text, report), expected);
+    QVERIFY(report.empty());
 }
 
 void TestUnits::do2dotMalformedEndsProgram_data()
@@ -218,7 +219,10 @@ void TestUnits::do2dotMalformedEndsProgram()
 {
     QFETCH(QString, text);
     RecordingPlatform platform;
-    QVERIFY_THROWS_EXCEPTION(FatalEnd, ::do2dot(platform, text));
+    Report report;
+    QCOMPARE(::do2dot(text, report), 0);
+    QVERIFY(report.mustEnd);
+    QVERIFY(!platform.show(report));
     QCOMPARE(platform.fatals.size(), size_t(1));
     QCOMPARE(platform.fatals[0].text, QStringLiteral("緯度経度変換エラー in do2dot"));
     QCOMPARE(platform.fatals[0].icon, MsgIcon::None);

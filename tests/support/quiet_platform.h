@@ -1,7 +1,7 @@
 #pragma once
 // A Platform that shows nothing, for benchmarks and fuzz targets: it only
-// counts message boxes, and its fatal end throws FatalEnd like the test
-// recorder's, so an unexpected end is seen rather than ignored.
+// counts message boxes and fatal ends, so an unexpected end is seen rather
+// than ignored.
 #include "core/platform.h"
 
 #include <QImage>
@@ -10,9 +10,10 @@
 class QuietPlatform : public Platform {
 public:
     int messages = 0;
+    int fatals = 0;
 
     void messageBox(const QString&, MsgIcon) override { ++messages; }
-    void fatalEnd(const QString& text, MsgIcon) override { throw FatalEnd{text}; }
+    void fatalEnd(const QString&, MsgIcon) override { ++fatals; }
     void setBusy(bool) override {}
     void showProgress(const QString&) override {}
     void updateProgress(const QString&) override {}

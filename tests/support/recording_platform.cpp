@@ -12,7 +12,6 @@ void RecordingPlatform::fatalEnd(const QString& text, MsgIcon icon)
 {
     events << QStringLiteral("fatal");
     fatals.push_back({text, icon});
-    throw FatalEnd{text};
 }
 
 void RecordingPlatform::setBusy(bool b)

@@ -1,6 +1,7 @@
 #pragma once
 // A Platform that records every request, for tests. Dialog answers are
-// scripted; fatalEnd throws FatalEnd so the test sees the end of the program.
+// scripted; fatalEnd only records: the caller stops after it, as it would
+// when the program ends.
 #include "core/platform.h"
 
 #include <QImage>

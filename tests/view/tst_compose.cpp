@@ -68,14 +68,14 @@ class TestCompose : public QObject {
         canvas = std::make_unique<MapCanvas>();
         SetLayoutConstants(s);
         InitDefaults(s);
-        InitMapTable(s, platform);
+        InitMapTable(s);
         s.MapDir = mapDir;
         s.Ex_Level = exLevel;
     }
 
     void compose(int x0, int y0, int x1, int y1)
     {
-        LoadMap(s, platform, *canvas, x0, y0, x1, y1);
+        platform.show(LoadMap(s, *canvas, x0, y0, x1, y1));
         DrawMap(s, *canvas, x0, y0, x1, y1);
     }
 

@@ -253,7 +253,7 @@ private slots:
         // A view over sheet 1 whose size follows the magnification.
         const int32_t x1 = X0 + int32_t(399 * 720 / exLevel), y1 = Y0 - int32_t(399 * 30 / exLevel);
         const int32_t lat = (Y0 + y1) / 2, lon = (X0 + x1) / 2;
-        InitMapTable(s, platform);
+        InitMapTable(s);
         addMountain(0, lat, lon);
         s.TownData[0] = TownRecord{QStringLiteral("町"), lat, lon, 1};
         s.TownCount = 1;
@@ -272,7 +272,7 @@ private slots:
     {
         QTemporaryDir empty;
         s.MapDir = empty.path() + "/";
-        InitMapTable(s, platform);
+        InitMapTable(s);
         s.Ex_Level = 1;
         DispMap(s, platform, *canvas, X0, Y0, X1, Y1);
         QCOMPARE(platform.events, QStringList({"busy", "message", "default"}));

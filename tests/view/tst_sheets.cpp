@@ -44,7 +44,7 @@ class TestSheets : public QObject {
     RecordingPlatform platform;
     std::unique_ptr<MapCanvas> canvas;
 
-    void load(const Rect& r) { LoadMap(s, platform, *canvas, r.x0, r.y0, r.x1, r.y1); }
+    void load(const Rect& r) { platform.show(LoadMap(s, *canvas, r.x0, r.y0, r.x1, r.y1)); }
     Sheets slotSheets() const { return {s.SlotSheet.begin(), s.SlotSheet.end()}; }
     Sheets prevSheets() const { return {s.PrevSheets.begin(), s.PrevSheets.begin() + s.PrevSheetCount}; }
     Sheets curSheets() const { return {s.CurSheets.begin(), s.CurSheets.begin() + s.CurSheetCount}; }
@@ -78,7 +78,7 @@ private slots:
         InitDefaults(s);
         s.MapDir = dir.path() + "/";
         s.Ex_Level = 1;
-        InitMapTable(s, platform);
+        InitMapTable(s);
     }
 
     void tableMatchesEdges_data()
@@ -302,14 +302,9 @@ private slots:
         // Make sheets 5..8 touch the first-run view too: five sheets in view.
         for (int n = 5; n < 9; ++n)
             s.MapSheets[n] = s.MapSheets[1];
-        bool ended = false;
-        try {
-            load(FirstRun);
-        } catch (const FatalEnd& end) {
-            ended = true;
-            QCOMPARE(end.text, QStringLiteral("地図を読み込めません! in LoadMap"));
-        }
-        QVERIFY(ended);
+        load(FirstRun);
+        QCOMPARE(platform.fatals.size(), size_t(1));
+        QCOMPARE(platform.fatals[0].text, QStringLiteral("地図を読み込めません! in LoadMap"));
         QCOMPARE(platform.messages.size(), size_t(1));
         QCOMPARE(platform.messages[0].text, QStringLiteral("含まれる地図の数が多すぎます！"));
         QCOMPARE(platform.messages[0].icon, MsgIcon::None);

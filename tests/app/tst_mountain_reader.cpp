@@ -1,4 +1,6 @@
-// ReadMtData over small data files made inside each test.
+// Reading the mountain database as the program does it (the reader and the
+// app's loading around it) over small data files made inside each test.
+#include "app/data_loading.h"
 #include "core/mountain_reader.h"
 #include "core/state.h"
 #include "csv_fixture.h"
@@ -77,7 +79,7 @@ void TestMountainReader::readsEveryItem()
     s.HyokoL = 1000;
     s.MtDataFile = WriteCp932File(dir_, "every.csv", MountainLine(fuji) + MountainLine(second));
     RecordingPlatform platform;
-    ReadMtData(s, platform);
+    LoadMtData(s, platform);
 
     QVERIFY(platform.messages.empty());
     QCOMPARE(platform.events, QStringList({"busy", "progress-show", "progress-hide", "default"}));
@@ -132,7 +134,7 @@ void TestMountainReader::countsAndProgress()
     FillEarlierDatabase(s);
     s.MtDataFile = WriteCp932File(dir_, QStringLiteral("count%1.csv").arg(records), MountainLines(records));
     RecordingPlatform platform;
-    ReadMtData(s, platform);
+    LoadMtData(s, platform);
 
     QVERIFY(platform.messages.empty());
     QCOMPARE(int(s.MtCount), records);
@@ -153,7 +155,7 @@ void TestMountainReader::tooManyRecordsEndsProgram()
     FillEarlierDatabase(s);
     s.MtDataFile = WriteCp932File(dir_, "2001.csv", MountainLines(2001));
     RecordingPlatform platform;
-    QVERIFY_THROWS_EXCEPTION(FatalEnd, ReadMtData(s, platform));
+    LoadMtData(s, platform);
 
     QCOMPARE(platform.fatals.size(), size_t(1));
     QCOMPARE(platform.fatals[0].text, QStringLiteral("データ件数は２０００件までです\r\nプログラムを終了します"));
@@ -183,7 +185,7 @@ void TestMountainReader::missingFile()
     s.MtData[0].Sanmei = QStringLiteral("前の山");
     s.MtDataFile = path;
     RecordingPlatform platform;
-    ReadMtData(s, platform);
+    LoadMtData(s, platform);
 
     QFETCH(bool, notAFile);
     QCOMPARE(platform.events, QStringList({"busy", "default", "message"}));
@@ -204,7 +206,7 @@ void TestMountainReader::fileOverSizeBoundIsNotRead()
     s.MtDataFile = WriteFixtureFile(dir_, "huge.csv", ToCp932(MountainLine(Numbered(1))));
     QVERIFY(QFile::resize(s.MtDataFile, 64LL * 1024 * 1024 + 1));
     RecordingPlatform platform;
-    ReadMtData(s, platform);
+    LoadMtData(s, platform);
 
     QCOMPARE(platform.events, QStringList({"busy", "default", "message"}));
     QCOMPARE(platform.messages[0].text, QStringLiteral("データファイルが大きすぎます。\r") + s.MtDataFile
@@ -262,7 +264,7 @@ void TestMountainReader::readError()
     FillEarlierDatabase(s);
     s.MtDataFile = WriteFixtureFile(dir_, "error.csv", bytes);
     RecordingPlatform platform;
-    ReadMtData(s, platform);
+    LoadMtData(s, platform);
 
     QCOMPARE(platform.events, QStringList({"busy", "progress-show", "message", "progress-hide", "default"}));
     QCOMPARE(platform.messages[0].text, kReadError);
@@ -297,7 +299,7 @@ void TestMountainReader::zeroLatitudeInLaterRecord()
     FillEarlierDatabase(s);
     s.MtDataFile = WriteCp932File(dir_, "zero-later.csv", text);
     RecordingPlatform platform;
-    ReadMtData(s, platform);
+    LoadMtData(s, platform);
 
     QCOMPARE(platform.events, QStringList({"busy", "progress-show", "message", "progress-hide", "default"}));
     QCOMPARE(platform.messages[0].text, QStringLiteral("File Read Error in山4 No 4"));
@@ -318,7 +320,7 @@ void TestMountainReader::undecodableBytesAreReplaced()
     State s;
     s.MtDataFile = WriteFixtureFile(dir_, "bytes.csv", bytes);
     RecordingPlatform platform;
-    ReadMtData(s, platform);
+    LoadMtData(s, platform);
 
     QVERIFY(platform.messages.empty());
     QCOMPARE(s.MtCount, int16_t(2));
@@ -341,7 +343,7 @@ void TestMountainReader::utf8Files()
     State s;
     s.MtDataFile = WriteUtf8File(dir_, "utf8.csv", MountainLine(Numbered(1)) + MountainLine(Numbered(2)), withBom);
     RecordingPlatform platform;
-    ReadMtData(s, platform);
+    LoadMtData(s, platform);
     QVERIFY(platform.messages.empty());
     QCOMPARE(s.MtCount, int16_t(2));
     QCOMPARE(s.MtData[0].Sanmei, QStringLiteral("山1"));
