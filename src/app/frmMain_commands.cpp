@@ -86,16 +86,19 @@ void frmMain::mnuMapFile_Click()
 
 void frmMain::mnuHelpMoku_Click()
 {
+    HandlerScope scope(*this);
     platform_.help(QStringLiteral("frmMain"), s_.HelpFile, HelpCommand::Contents, 0);
 }
 
 void frmMain::mnuHelpKey_Click()
 {
+    HandlerScope scope(*this);
     platform_.help(QStringLiteral("frmMain"), s_.HelpFile, HelpCommand::Finder, 0);
 }
 
 void frmMain::HelpKey_Press()
 {
+    HandlerScope scope(*this);
     platform_.help(QStringLiteral("frmMain"), s_.HelpFile, HelpCommand::Context, 4);
 }
 

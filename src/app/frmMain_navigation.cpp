@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 void frmMain::hsbPic_Change()
@@ -25,9 +26,9 @@ void frmMain::hsbPic_Change()
     const HScrollResult r = HScrollRect(s_, view->hsbPic->value());
     s_.DispX0 = r.x0;
     if (r.snapped) {
-        view->ScrollEnable = kFalse;
+        // The snapped value is set without running this handling again.
+        const QSignalBlocker blocker(view->hsbPic);
         view->hsbPic->setValue(r.snappedValue);
-        view->ScrollEnable = kTrue;
     }
     s_.DispX1 = r.x1;
     DispMapView();
