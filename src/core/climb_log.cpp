@@ -1,6 +1,7 @@
 #include "core/climb_log.h"
 
 #include "core/records.h"
+#include "core/units.h"
 
 QString ClimbLog::key(const QString& name, int32_t lat, int32_t lon)
 {
@@ -91,5 +92,5 @@ QString LatText(int32_t lat)
 
 QString LonText(int32_t lon)
 {
-    return DmsText(lon / 19);
+    return DmsText(lon / kXUnitsPerSecond);
 }

@@ -138,7 +138,7 @@ ClimbLogReadResult ParseClimbLog(QByteArrayView bytes)
             return Broken(line, QStringLiteral("山名がありません"));
         if (!PositionValue(fields[2], 90, 1, entry.Lat))
             return Broken(line, QStringLiteral("緯度 \"%1\" が正しくありません").arg(fields[2]));
-        if (!PositionValue(fields[3], 180, 19, entry.Lon))
+        if (!PositionValue(fields[3], 180, kXUnitsPerSecond, entry.Lon))
             return Broken(line, QStringLiteral("経度 \"%1\" が正しくありません").arg(fields[3]));
         if (!DateValue(fields[4], entry.Date))
             return Broken(line, QStringLiteral("日付 \"%1\" が正しくありません（YYYY-MM-DD）").arg(fields[4]));

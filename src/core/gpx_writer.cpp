@@ -46,7 +46,7 @@ QByteArray GpxBytes(const State& s)
         const MtRecord& r = s.MtData[size_t(index)];
         xml.writeStartElement(QStringLiteral("wpt"));
         xml.writeAttribute(QStringLiteral("lat"), DecimalDegrees(r.Lat));
-        xml.writeAttribute(QStringLiteral("lon"), DecimalDegrees(r.Lon / 19));
+        xml.writeAttribute(QStringLiteral("lon"), DecimalDegrees(r.Lon / kXUnitsPerSecond));
         xml.writeTextElement(QStringLiteral("ele"), NumberForm(r.Hyoko).trimmed());
         if (const ClimbEntry* climb = s.Climbs.find(r))
             xml.writeTextElement(QStringLiteral("time"), climb->Date.toString(Qt::ISODate) + QStringLiteral("T00:00:00Z"));

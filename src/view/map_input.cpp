@@ -35,7 +35,7 @@ MapInputController::MapInputController(const State& s, MapView& view, QObject* p
 QPoint MapInputController::DragValues(int h0, int v0, double dx, double dy, int level, double unitsX, double unitsY)
 {
     // The map follows the pointer: dragging east shows what lies west.
-    const double perPixelX = unitsX / level / 60, perPixelY = unitsY / level / 60;
+    const double perPixelX = unitsX / level / kScrollUnit, perPixelY = unitsY / level / kScrollUnit;
     return {RoundEven32(h0 - dx * perPixelX), RoundEven32(v0 - dy * perPixelY)};
 }
 
