@@ -86,8 +86,8 @@ void BM_DragStep16(benchmark::State& bench)
     platform.setMapView(window.view);
     window.Form_Load();
     for (int i = 0; i < 2; ++i) {
-        window.cmdMapBig_Click();
-        window.picMap_MouseDown(Qt::LeftButton, Qt::NoModifier, 200, 200);
+        window.mnuBig->trigger();
+        emit window.view->picMap->mousePressed(Qt::LeftButton, Qt::NoModifier, 200, 200);
     }
     if (s->Ex_Level != 16)
         bench.SkipWithError("not at magnification 16");

@@ -31,8 +31,8 @@ void setUp(State& s, Platform& platform, int16_t exLevel)
     InitDefaults(s);
     InitMapTable(s);
     s.MapDir = sheetDir().path() + "/";
-    s.Ex_Level = exLevel;
-    s.Disp = 2;
+    s.Ex_Level = Magnification(exLevel);
+    s.Disp = MountainDisplay::Always;
     // A town and a hundred extracted mountains spread over the view.
     s.TownData[0] = TownRecord{QStringLiteral("札幌市"), 155000, 9700000, 1};
     s.TownCount = 1;

@@ -4,10 +4,9 @@
 #include "app/icons.h"
 #include "core/state.h"
 #include "view/map_view.h"
+#include "view/zoom_frame.h"
 
 #include <QCheckBox>
-#include <QKeySequence>
-#include <QShortcut>
 #include <QToolButton>
 #include <exception>
 #include <initializer_list>
@@ -61,6 +60,7 @@ frmMain::frmMain(State& s, Platform& platform) : s_(s), platform_(platform)
     setAutoFillBackground(true);
 
     BuildControls();
+    frame_ = std::make_unique<ZoomFrame>(s_, view->canvas);
     BuildMenus();
     ConnectHandlers();
     BuildFind();
@@ -99,25 +99,13 @@ void frmMain::BuildControls()
 
 void frmMain::ConnectHandlers()
 {
-    connect(view->hsbPic, &QScrollBar::valueChanged, this, [this] { hsbPic_Change(); });
-    connect(view->vsbPic, &QScrollBar::valueChanged, this, [this] { vsbPic_Change(); });
-    connect(view->picMap, &PicMap::mouseMoved, this, &frmMain::picMap_MouseMove);
-    connect(view->picMap, &PicMap::mousePressed, this, &frmMain::picMap_MouseDown);
-    connect(view->lblMt, &HoverLabel::mouseMoved, this, &frmMain::lblMt_MouseMove);
-
-    connect(cmdMapBig, &QToolButton::clicked, this, &frmMain::cmdMapBig_Click);
-    connect(cmdMapSmall, &QToolButton::clicked, this, &frmMain::cmdMapSmall_Click);
-    connect(cmdDatExt, &QToolButton::clicked, this, &frmMain::cmdDatExt_Click);
-    connect(cmdCopy, &QToolButton::clicked, this, &frmMain::cmdCopy_Click);
+    connectHandler(view->hsbPic, &QScrollBar::valueChanged, &frmMain::hsbPic_Change);
+    connectHandler(view->vsbPic, &QScrollBar::valueChanged, &frmMain::vsbPic_Change);
+    connectHandler(view->picMap, &PicMap::mouseMoved, &frmMain::picMap_MouseMove);
+    connectHandler(view->picMap, &PicMap::mousePressed, &frmMain::picMap_MouseDown);
+    connectHandler(view->lblMt, &HoverLabel::mouseMoved, &frmMain::lblMt_MouseMove);
     // Every change of the box's state, by the user or by code.
-    connect(chkYama, &QCheckBox::toggled, this, [this](bool on) { chkYama_Click(on ? kTrue : kFalse); });
-
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WindowShortcut);
-    connect(f1, &QShortcut::activated, this, &frmMain::HelpKey_Press);
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WindowShortcut);
-    connect(esc, &QShortcut::activated, this, &frmMain::EscKey_Press);
+    connectHandler(chkYama, &QCheckBox::toggled, [](frmMain* w, bool on) { w->chkYama_Click(on ? kTrue : kFalse); });
 }
 
 HandlerScope::HandlerScope(frmMain& w) : w_(w)

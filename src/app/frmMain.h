@@ -2,10 +2,20 @@
 // The main window: the map view with its scroll bars, four tool buttons,
 // the "山を表示" check box and the menu bar. It owns the run: its load
 // sequence reads the settings and the data and draws the first view, its
-// unload saves the settings. Handlers are public so tests can drive them.
+// unload saves the settings.
+//
+// Every command is one QAction: the menu item and the tool button show the
+// same action, updateActions() sets what is enabled from the state, and the
+// handlers behind the actions and the controls' events are private; they
+// run through connectHandler, which opens a HandlerScope for each.
+#include "core/display_rules.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <type_traits>
 
 class MapView;
 class Platform;
@@ -19,6 +29,7 @@ class frmMtDat;
 class MapInputController;
 class MarkRing;
 class MountainSearchBox;
+class ZoomFrame;
 struct State;
 
 class frmMain : public QMainWindow {
@@ -27,55 +38,8 @@ public:
     frmMain(State& s, Platform& platform);
     ~frmMain() override;
 
-    // The climb log (frmMain_climbs.cpp).
-    void mnuClimbs_Click();
-    void mnuGpx_Click();
-    void ClimbLogChanged();
-
-    // Lifecycle (frmMain_lifecycle.cpp).
+    // The load sequence: settings, data, the first view (frmMain_lifecycle.cpp).
     void Form_Load();
-    void Form_Activate();
-    void Form_Unload();
-    void mnuExit_Click();
-
-    // Menus, copy and dialogs (frmMain_commands.cpp).
-    void mnuFile_Read_Click();
-    void cmdCopy_Click();
-    void mnuDisp_Click();
-    void cmdDatExt_Click();
-    void mnuSetDisp_Click();
-    void mnuMapFile_Click();
-    void mnuHelpMoku_Click();
-    void mnuHelpKey_Click();
-    void mnuHelpVersion_Click();
-    void HelpKey_Press();
-    void EscKey_Press();               // leaves the zoom frame mode
-
-    // Scrolling and zoom (frmMain_navigation.cpp).
-    void hsbPic_Change();
-    void vsbPic_Change();
-    void cmdMapBig_Click();
-    void cmdMapSmall_Click();
-    void picMap_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, double x, double y);
-    void picMap_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y);
-
-    // Mountain markers and picking (frmMain_yama.cpp).
-    void chkYama_Click(int16_t Value);
-    void ToggleYama(int16_t Value);
-    void lblMt_MouseMove();
-
-    // Moving the map by wheel, drag and keys; finding a mountain by name
-    // (frmMain_find.cpp).
-    void mnuFind_Click();
-    void FoundMountain_Choose(int mtIndex);
-    void FoundMountain_Detail(int mtIndex);
-    void DatabaseChanged();
-
-    // The window's own variables (flags: -1 true, 0 false).
-    int16_t ExMode = 0;
-    int16_t YamaOn = -1;
-    int16_t WakuX = -1;
-    int16_t WakuY = -1;
 
     // Controls.
     MapView* view = nullptr;
@@ -87,6 +51,10 @@ public:
     MountainSearchBox* txtFind = nullptr;
     MapInputController* mapInput = nullptr;
     MarkRing* findRing = nullptr;
+
+    // Menus and the commands (frmMain_menus.cpp). A tool button shows the
+    // action of its menu item: cmdMapBig mnuBig, cmdMapSmall mnuSmall,
+    // cmdDatExt mnuDispExtract, cmdCopy actCopy (a button only).
     QMenu* mnuFile = nullptr;
     QAction* mnuFile_Read = nullptr;
     QAction* mnuGpx = nullptr;
@@ -95,8 +63,8 @@ public:
     QAction* mnuBig = nullptr;
     QAction* mnuSmall = nullptr;
     QAction* mnuDispExtract = nullptr;
-    QAction* mnuFind = nullptr;
     QAction* mnuClimbs = nullptr;
+    QAction* mnuFind = nullptr;
     QMenu* mnuOption = nullptr;
     QAction* mnuMapFile = nullptr;
     QAction* mnuSetDisp = nullptr;
@@ -104,8 +72,16 @@ public:
     QAction* mnuHelpMoku = nullptr;
     QAction* mnuHelpKey = nullptr;
     QAction* mnuHelpVersion = nullptr;
+    QAction* actCopy = nullptr;        // 複写: the view's picture to the clipboard
+    QAction* actHelpContext = nullptr;  // F1
+    QAction* actLeaveFrame = nullptr;   // Esc: leaves the zoom frame mode
 
-    // The detail window and the file settings dialog, while they exist.
+    // The zoom frame (mode and drawn place), and whether the markers are on.
+    const ZoomFrame& zoomFrame() const { return *frame_; }
+    int16_t yamaOn() const { return YamaOn; }
+
+    // The detail window, the file settings dialog and the climb record
+    // window, while they exist.
     frmMtDat* detailWindow() const;
     frmFileSet* fileSettings() const;
     frmClimbs* climbsWindow() const;
@@ -126,20 +102,72 @@ private:
     void ConnectHandlers();
     void BuildFind();
 
-    void DispMapView();                // DispMap with the view rectangle
-    void ForgetWaku();                 // erase a drawn frame before a redraw
-    void SetZoomButtons();             // buttons and menu items by Ex_Level
-    void SetYamaFromLevel();           // YamaOn and chkYama from the level's flag
+    // Connects a signal to a handler: a member function, or a callable
+    // taking the window first. The handler runs inside a HandlerScope and
+    // receives the signal's arguments when it takes them.
+    template <typename Sender, typename Signal, typename Handler>
+    void connectHandler(Sender* sender, Signal signal, Handler handler);
+
+    // The enabled state of every action, from the state.
+    void updateActions();
+
+    // Lifecycle (frmMain_lifecycle.cpp).
+    void Form_Activate();
+    void Form_Unload();
+    void mnuExit_Click();
+
+    // Menus, copy and dialogs (frmMain_commands.cpp).
+    void mnuFile_Read_Click();
+    void cmdCopy_Click();
+    void mnuDisp_Click();
+    void cmdDatExt_Click();
+    void mnuSetDisp_Click();
+    void mnuMapFile_Click();
+    void mnuHelpMoku_Click();
+    void mnuHelpKey_Click();
+    void mnuHelpVersion_Click();
+    void HelpKey_Press();
+    void EscKey_Press();
+
+    // Scrolling and zoom (frmMain_navigation.cpp).
+    void hsbPic_Change();
+    void vsbPic_Change();
+    void cmdMapBig_Click();
+    void cmdMapSmall_Click();
+    void picMap_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, double x, double y);
+    void picMap_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y);
+    void SetMagnification(Magnification level);
     void ZoomIn(double x, double y);
-    void CancelWaku();
+
+    // Mountain markers and picking (frmMain_yama.cpp).
+    void chkYama_Click(int16_t Value);
+    void ToggleYama(int16_t Value);
+    void lblMt_MouseMove();
+    void SetYamaFromLevel();  // YamaOn and chkYama from the level's flag
     void PickMountain(double x, double y);
+
+    // Finding a mountain by name (frmMain_find.cpp).
+    void mnuFind_Click();
+    void FoundMountain_Choose(int mtIndex);
+    void FoundMountain_Detail(int mtIndex);
+    void DatabaseChanged();
+
+    // The climb log (frmMain_climbs.cpp).
+    void mnuClimbs_Click();
+    void mnuGpx_Click();
+    void ClimbLogChanged();
+    void OpenClimbLogAtStart();
+
+    void DispMapView();  // DispMap with the view rectangle
+    void ForgetWaku();   // erase a drawn frame before a redraw
     void OpenDetailWindow();
     void RecordDetailGeometry();
     void CloseDetailWindow();
-    void OpenClimbLogAtStart();
 
     State& s_;
     Platform& platform_;
+    std::unique_ptr<ZoomFrame> frame_;
+    int16_t YamaOn = -1;  // -1 true, 0 false
     QPointer<frmMtDat> mtDat_;
     QPointer<frmFileSet> fileSet_;
     QPointer<frmClimbs> climbs_;
@@ -164,3 +192,15 @@ public:
 private:
     frmMain& w_;
 };
+
+template <typename Sender, typename Signal, typename Handler>
+void frmMain::connectHandler(Sender* sender, Signal signal, Handler handler)
+{
+    connect(sender, signal, this, [this, handler](auto... args) {
+        HandlerScope scope(*this);
+        if constexpr (std::is_invocable_v<Handler, frmMain*, decltype(args)...>)
+            std::invoke(handler, this, args...);
+        else
+            std::invoke(handler, this);
+    });
+}

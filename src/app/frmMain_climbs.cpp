@@ -33,10 +33,9 @@ void frmMain::mnuClimbs_Click()
 {
     if (!climbs_) {
         climbs_ = new frmClimbs(s_, platform_, this);
-        connect(climbs_, &frmClimbs::centreRequested, this, [this](int index) {
-            HandlerScope scope(*this);
-            ForgetWaku();
-            CentreOnMountain(s_, *view, index);
+        connectHandler(climbs_.data(), &frmClimbs::centreRequested, [](frmMain* w, int index) {
+            w->ForgetWaku();
+            CentreOnMountain(w->s_, *w->view, index);
         });
     } else {
         climbs_->Refresh();
@@ -48,7 +47,6 @@ void frmMain::mnuClimbs_Click()
 
 void frmMain::mnuGpx_Click()
 {
-    HandlerScope scope(*this);
     OpenFileRequest request;
     request.initialDir = QDir::homePath();
     request.filterDescription = QStringLiteral("(GPX形式)");
@@ -65,7 +63,6 @@ void frmMain::mnuGpx_Click()
 
 void frmMain::ClimbLogChanged()
 {
-    HandlerScope scope(*this);
     ForgetWaku();
     DispMapView();
     if (climbs_)

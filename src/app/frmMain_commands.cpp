@@ -11,12 +11,9 @@
 #include "view/map_view.h"
 #include "view/disp_map.h"
 
-#include <QAction>
-#include <QToolButton>
 
 void frmMain::mnuFile_Read_Click()
 {
-    HandlerScope scope(*this);
     OpenFileRequest request;
     request.initialDir = s_.AppDir;
     request.filterDescription = QStringLiteral("(CSV形式)");
@@ -39,13 +36,11 @@ void frmMain::cmdCopy_Click()
 
 void frmMain::mnuDisp_Click()
 {
-    mnuBig->setEnabled(cmdMapBig->isEnabled());
-    mnuSmall->setEnabled(cmdMapSmall->isEnabled());
+    updateActions();
 }
 
 void frmMain::cmdDatExt_Click()
 {
-    HandlerScope scope(*this);
     {
         frmDatExt dialog(s_, platform_, this);
         dialog.exec();
@@ -56,7 +51,6 @@ void frmMain::cmdDatExt_Click()
 
 void frmMain::mnuSetDisp_Click()
 {
-    HandlerScope scope(*this);
     {
         frmDispSet dialog(s_, platform_, this);
         dialog.exec();
@@ -86,25 +80,21 @@ void frmMain::mnuMapFile_Click()
 
 void frmMain::mnuHelpMoku_Click()
 {
-    HandlerScope scope(*this);
     platform_.help(QStringLiteral("frmMain"), s_.HelpFile, HelpCommand::Contents, 0);
 }
 
 void frmMain::mnuHelpKey_Click()
 {
-    HandlerScope scope(*this);
     platform_.help(QStringLiteral("frmMain"), s_.HelpFile, HelpCommand::Finder, 0);
 }
 
 void frmMain::HelpKey_Press()
 {
-    HandlerScope scope(*this);
     platform_.help(QStringLiteral("frmMain"), s_.HelpFile, HelpCommand::Context, 4);
 }
 
 void frmMain::mnuHelpVersion_Click()
 {
-    HandlerScope scope(*this);
     frmAbout about(this);
     about.exec();
 }

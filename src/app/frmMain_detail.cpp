@@ -15,7 +15,7 @@ void frmMain::OpenDetailWindow()
     // busy pointer when it loads or is activated.
     if (!mtDat_) {
         mtDat_ = new frmMtDat(s_, platform_, this);
-        connect(mtDat_, &frmMtDat::climbLogChanged, this, &frmMain::ClimbLogChanged);
+        connectHandler(mtDat_.data(), &frmMtDat::climbLogChanged, &frmMain::ClimbLogChanged);
     }
     if (!mtDat_->isLoaded()) {
         mtDat_->show();

@@ -11,6 +11,7 @@
 #include "view/map_view.h"
 #include "view/mark_ring.h"
 #include "view/picking.h"
+#include "view/zoom_frame.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,24 +27,18 @@ constexpr QRect kFindBox(426, 288, 120, 24);
 void frmMain::BuildFind()
 {
     mapInput = new MapInputController(s_, *view, this);
-    mapInput->frameMode = [this] { return ExMode == kTrue; };
+    mapInput->frameMode = [this] { return frame_->on(); };
     mapInput->zoomInAt = [this](double x, double y) {
         HandlerScope scope(*this);
         ZoomIn(x, y);
     };
-    mapInput->zoomOut = [this] { cmdMapSmall_Click(); };
+    mapInput->zoomOut = [this] { mnuSmall->trigger(); };
 
     txtFind = new MountainSearchBox(s_, centralWidget());
     txtFind->setGeometry(kFindBox);
-    connect(txtFind, &MountainSearchBox::mountainChosen, this, &frmMain::FoundMountain_Choose);
-    connect(txtFind, &MountainSearchBox::detailRequested, this, &frmMain::FoundMountain_Detail);
+    connectHandler(txtFind, &MountainSearchBox::mountainChosen, &frmMain::FoundMountain_Choose);
+    connectHandler(txtFind, &MountainSearchBox::detailRequested, &frmMain::FoundMountain_Detail);
     findRing = new MarkRing(*view);
-
-    mnuDisp->addSeparator();
-    mnuFind = mnuDisp->addAction(QStringLiteral("山を検索(&F)"));
-    mnuFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    mnuFind->setShortcutContext(Qt::WindowShortcut);
-    connect(mnuFind, &QAction::triggered, this, &frmMain::mnuFind_Click);
 
     // Tab: the map, the search box, the tool buttons, the check box.
     setTabOrder(view->picMap, txtFind);
@@ -58,7 +53,7 @@ void frmMain::BuildFind()
 void frmMain::DatabaseChanged()
 {
     txtFind->databaseChanged();
-    mnuFind->setEnabled(txtFind->isEnabled());
+    updateActions();
 }
 
 void frmMain::mnuFind_Click()
@@ -73,7 +68,6 @@ void frmMain::FoundMountain_Choose(int mtIndex)
 {
     if (mtIndex < 0 || mtIndex >= s_.MtCount)
         return;
-    HandlerScope scope(*this);
     CentreOnMountain(s_, *view, mtIndex);
     const QPoint p = MountainPixel(s_, *view, mtIndex);
     ShowNameLabel(s_, *view, s_.MtData[mtIndex].Sanmei, float(p.x()), float(p.y()));
@@ -84,7 +78,6 @@ void frmMain::FoundMountain_Detail(int mtIndex)
 {
     if (mtIndex < 0 || mtIndex >= s_.MtCount)
         return;
-    HandlerScope scope(*this);
     // The marker's entry when the mountain is plotted, as a click on it
     // would find; otherwise the detail window is pinned to the record.
     s_.CurPlot = -1;

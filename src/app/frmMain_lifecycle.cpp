@@ -13,6 +13,7 @@
 #include "view/map_view.h"
 #include "view/set_scroll.h"
 #include "view/sheet_table.h"
+#include "view/zoom_frame.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -43,14 +44,13 @@ void frmMain::Form_Load()
     view->move(0, 0);
 
     // 6. Zoom buttons by the stored magnification.
-    if (ZoomIndex(s_.Ex_Level) < 0)
-        s_.Ex_Level = 1;
-    SetZoomButtons();
+    if (!IsKnown(s_.Ex_Level))
+        s_.Ex_Level = Magnification::X1;
+    updateActions();
 
     // 7. The window's own variables.
-    WakuX = -1;
-    WakuY = -1;
-    ExMode = kFalse;
+    frame_->Stop();
+    frame_->Forget();
     YamaOn = kTrue;
 
     // 8. Show; the first activation runs now, before any data is read.
@@ -77,24 +77,11 @@ void frmMain::Form_Load()
 void frmMain::Form_Activate()
 {
     HandlerScope scope(*this);
-    const int z = ZoomIndex(s_.Ex_Level);
-    bool change = false;
-    int16_t newState = kFalse;
-    if (YamaOn == kTrue) {
-        if (s_.Disp == 0)
-            change = true;
-        else if (s_.Disp == 1 && z >= 0 && s_.Shukushaku[z] == kFalse)
-            change = true;
-        newState = kFalse;
-    } else {
-        if (s_.Disp == 2)
-            change = true;
-        else if (s_.Disp == 1 && z >= 0 && s_.Shukushaku[z] == kTrue)
-            change = true;
-        newState = kTrue;
-    }
-    if (!change)
+    // The box follows the display settings when they no longer agree.
+    const bool shown = MountainsShownAt(s_, s_.Ex_Level);
+    if ((YamaOn == kTrue) == shown)
         return;
+    const int16_t newState = shown ? kTrue : kFalse;
     ForgetWaku();
     DispMapView();
     YamaOn = newState;
@@ -108,7 +95,6 @@ void frmMain::Form_Unload()
 
 void frmMain::mnuExit_Click()
 {
-    HandlerScope scope(*this);
     const TwipsGeometry g = RecordWindowTwips(this);
     s_.Kumoro_Top = g.Top;
     s_.Kumoro_Left = g.Left;

@@ -1,8 +1,30 @@
-// The main window's menu bar: captions with their access keys.
+// The main window's commands: one action each, the menu bar with its
+// captions and access keys, the tool buttons that show the same actions,
+// and the window's own keys.
 #include "app/frmMain.h"
 
+#include "core/state.h"
+#include "dialogs/mountain_search_box.h"
+
+#include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolButton>
+
+namespace {
+
+// The tool button is another face of the action: a click triggers it and
+// the button is enabled exactly when the action is. The button keeps its
+// own picture and caption, so the menu shows no picture.
+void showAction(QToolButton* button, QAction* action)
+{
+    button->setEnabled(action->isEnabled());
+    QObject::connect(button, &QToolButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
+}
+
+}  // namespace
 
 void frmMain::BuildMenus()
 {
@@ -21,6 +43,10 @@ void frmMain::BuildMenus()
     mnuDisp->addSeparator();
     mnuDispExtract = mnuDisp->addAction(QStringLiteral("抽出(&E)"));
     mnuClimbs = mnuDisp->addAction(QStringLiteral("登頂記録(&K)..."));
+    mnuDisp->addSeparator();
+    mnuFind = mnuDisp->addAction(QStringLiteral("山を検索(&F)"));
+    mnuFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    mnuFind->setShortcutContext(Qt::WindowShortcut);
 
     mnuOption = bar->addMenu(QStringLiteral("設定(&O)"));
     mnuMapFile = mnuOption->addAction(QStringLiteral("ﾌｧｲﾙ(&M)..."));
@@ -32,17 +58,44 @@ void frmMain::BuildMenus()
     mnuHelp->addSeparator();
     mnuHelpVersion = mnuHelp->addAction(QStringLiteral("バージョン情報(&A)"));
 
-    connect(mnuFile_Read, &QAction::triggered, this, &frmMain::mnuFile_Read_Click);
-    connect(mnuGpx, &QAction::triggered, this, &frmMain::mnuGpx_Click);
-    connect(mnuClimbs, &QAction::triggered, this, &frmMain::mnuClimbs_Click);
-    connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
-    connect(mnuDisp, &QMenu::aboutToShow, this, &frmMain::mnuDisp_Click);
-    connect(mnuBig, &QAction::triggered, this, &frmMain::cmdMapBig_Click);
-    connect(mnuSmall, &QAction::triggered, this, &frmMain::cmdMapSmall_Click);
-    connect(mnuDispExtract, &QAction::triggered, this, &frmMain::cmdDatExt_Click);
-    connect(mnuMapFile, &QAction::triggered, this, &frmMain::mnuMapFile_Click);
-    connect(mnuSetDisp, &QAction::triggered, this, &frmMain::mnuSetDisp_Click);
-    connect(mnuHelpMoku, &QAction::triggered, this, &frmMain::mnuHelpMoku_Click);
-    connect(mnuHelpKey, &QAction::triggered, this, &frmMain::mnuHelpKey_Click);
-    connect(mnuHelpVersion, &QAction::triggered, this, &frmMain::mnuHelpVersion_Click);
+    // Commands without a menu item: the copy button and the window's keys.
+    actCopy = new QAction(QStringLiteral("複写"), this);
+    actHelpContext = new QAction(this);
+    actHelpContext->setShortcut(QKeySequence(Qt::Key_F1));
+    actLeaveFrame = new QAction(this);
+    actLeaveFrame->setShortcut(QKeySequence(Qt::Key_Escape));
+    for (QAction* key : {actHelpContext, actLeaveFrame}) {
+        key->setShortcutContext(Qt::WindowShortcut);
+        addAction(key);
+    }
+
+    showAction(cmdMapBig, mnuBig);
+    showAction(cmdMapSmall, mnuSmall);
+    showAction(cmdDatExt, mnuDispExtract);
+    showAction(cmdCopy, actCopy);
+
+    connectHandler(mnuFile_Read, &QAction::triggered, &frmMain::mnuFile_Read_Click);
+    connectHandler(mnuGpx, &QAction::triggered, &frmMain::mnuGpx_Click);
+    connectHandler(mnuExit, &QAction::triggered, &frmMain::mnuExit_Click);
+    connectHandler(mnuDisp, &QMenu::aboutToShow, &frmMain::mnuDisp_Click);
+    connectHandler(mnuBig, &QAction::triggered, &frmMain::cmdMapBig_Click);
+    connectHandler(mnuSmall, &QAction::triggered, &frmMain::cmdMapSmall_Click);
+    connectHandler(mnuDispExtract, &QAction::triggered, &frmMain::cmdDatExt_Click);
+    connectHandler(mnuClimbs, &QAction::triggered, &frmMain::mnuClimbs_Click);
+    connectHandler(mnuFind, &QAction::triggered, &frmMain::mnuFind_Click);
+    connectHandler(mnuMapFile, &QAction::triggered, &frmMain::mnuMapFile_Click);
+    connectHandler(mnuSetDisp, &QAction::triggered, &frmMain::mnuSetDisp_Click);
+    connectHandler(mnuHelpMoku, &QAction::triggered, &frmMain::mnuHelpMoku_Click);
+    connectHandler(mnuHelpKey, &QAction::triggered, &frmMain::mnuHelpKey_Click);
+    connectHandler(mnuHelpVersion, &QAction::triggered, &frmMain::mnuHelpVersion_Click);
+    connectHandler(actCopy, &QAction::triggered, &frmMain::cmdCopy_Click);
+    connectHandler(actHelpContext, &QAction::triggered, &frmMain::HelpKey_Press);
+    connectHandler(actLeaveFrame, &QAction::triggered, &frmMain::EscKey_Press);
+}
+
+void frmMain::updateActions()
+{
+    mnuBig->setEnabled(CanZoomIn(s_.Ex_Level));
+    mnuSmall->setEnabled(CanZoomOut(s_.Ex_Level));
+    mnuFind->setEnabled(txtFind && txtFind->isEnabled());
 }

@@ -7,22 +7,18 @@
 #include "view/navigation.h"
 #include "view/picking.h"
 #include "view/set_scroll.h"
+#include "view/zoom_frame.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QSignalBlocker>
-#include <QToolButton>
 
 void frmMain::hsbPic_Change()
 {
     if (view->ScrollEnable == kFalse)
         return;
-    HandlerScope scope(*this);
-    if (ExMode == kTrue) {
-        // The redraw removes the frame; the mode stays on.
-        WakuX = -1;
-        WakuY = -1;
-    }
+    // The redraw removes a drawn frame; the mode stays on.
+    if (frame_->on())
+        frame_->Forget();
     const HScrollResult r = HScrollRect(s_, view->hsbPic->value());
     s_.DispX0 = r.x0;
     if (r.snapped) {
@@ -38,38 +34,27 @@ void frmMain::vsbPic_Change()
 {
     if (view->ScrollEnable == kFalse)
         return;
-    HandlerScope scope(*this);
-    if (ExMode == kTrue) {
-        WakuX = -1;
-        WakuY = -1;
-    }
+    if (frame_->on())
+        frame_->Forget();
     VScrollRect(s_, view->vsbPic->value(), s_.DispY0, s_.DispY1);
     DispMapView();
 }
 
 void frmMain::cmdMapBig_Click()
 {
-    if (ExMode == kFalse) {
-        WakuX = -1;
-        WakuY = -1;
-    }
-    ExMode = kTrue;
+    frame_->Start();
     view->showMessage(QStringLiteral("拡大するエリアを指定して下さい"));
 }
 
 void frmMain::cmdMapSmall_Click()
 {
-    HandlerScope scope(*this);
     platform_.setBusy(true);
-    s_.Ex_Level = ZoomOutLevel(s_.Ex_Level);
     ZoomOutRect(s_, s_.DispX0, s_.DispY0, s_.DispX1, s_.DispY1);
-    SetYamaFromLevel();
-    SetZoomButtons();
+    SetMagnification(ZoomedOut(s_.Ex_Level));
     SetScroll(s_, *view);
     DispMapView();
-    ExMode = kFalse;
-    WakuX = -1;
-    WakuY = -1;
+    frame_->Stop();
+    frame_->Forget();
     platform_.setBusy(false);
 }
 
@@ -77,11 +62,8 @@ void frmMain::picMap_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double x
 {
     if (!view->lblMessage->isHidden())
         view->hideMessage();
-    if (ExMode == kTrue) {
-        int16_t wx = 0, wy = 0;
-        ClampWaku(s_, float(x), float(y), wx, wy);
-        MoveWaku(s_, view->canvas, WakuX, WakuY, wx, wy);
-        view->canvas.refresh();
+    if (frame_->on()) {
+        frame_->Follow(x, y);
     } else if (YamaOn == kTrue) {
         s_.CurPlot = FindNearMt(s_, float(x), float(y));
         ShowMtName(s_, *view, s_.CurPlot, float(x), float(y));
@@ -90,10 +72,9 @@ void frmMain::picMap_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double x
 
 void frmMain::picMap_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, double x, double y)
 {
-    HandlerScope scope(*this);
     if (button != Qt::LeftButton)
-        CancelWaku();
-    else if (ExMode == kTrue)
+        frame_->Cancel();
+    else if (frame_->on())
         ZoomIn(x, y);
     else
         PickMountain(x, y);
@@ -101,70 +82,41 @@ void frmMain::picMap_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, do
 
 void frmMain::ZoomIn(double x, double y)
 {
-    ExMode = kFalse;
-    int16_t wx = 0, wy = 0;
-    ClampWaku(s_, float(x), float(y), wx, wy);
-    int32_t x0, y0, x1, y1;
-    Pix2Pos(s_, wx, wy, x0, y0);
-    Pix2Pos(s_, int16_t(wx + s_.ExWakuWidth), int16_t(wy + s_.ExWakuHeight), x1, y1);
-    s_.Ex_Level = ZoomInLevel(s_.Ex_Level);
-    SetYamaFromLevel();
-    SetZoomButtons();
+    frame_->Stop();
+    const WorldRect r = frame_->Target(x, y);
+    SetMagnification(ZoomedIn(s_.Ex_Level));
 
     view->ScrollEnable = kFalse;
-    s_.DispX0 = x0;
-    s_.DispX1 = x1;
-    s_.DispY0 = y0;
-    s_.DispY1 = y1;
+    s_.DispX0 = r.x0;
+    s_.DispX1 = r.x1;
+    s_.DispY0 = r.y0;
+    s_.DispY1 = r.y1;
     SetScroll(s_, *view);
     DispMapView();
     view->ScrollEnable = kTrue;
-    // The redraw has removed the frame.
-    WakuX = -1;
-    WakuY = -1;
+    frame_->Forget();
+}
+
+void frmMain::SetMagnification(Magnification level)
+{
+    s_.Ex_Level = level;
+    SetYamaFromLevel();
+    updateActions();
 }
 
 void frmMain::EscKey_Press()
 {
     // Leaves the zoom frame mode as another mouse button does; the prompt
     // goes with it.
-    if (ExMode != kTrue)
+    if (!frame_->on())
         return;
-    HandlerScope scope(*this);
-    CancelWaku();
+    frame_->Cancel();
     view->hideMessage();
-}
-
-void frmMain::CancelWaku()
-{
-    ExMode = kFalse;
-    EraseWaku(s_, view->canvas, WakuX, WakuY);
-    view->canvas.refresh();
-}
-
-void frmMain::SetZoomButtons()
-{
-    const bool in = s_.Ex_Level != 16;
-    const bool out = s_.Ex_Level != 1;
-    cmdMapBig->setEnabled(in);
-    mnuBig->setEnabled(in);
-    cmdMapSmall->setEnabled(out);
-    mnuSmall->setEnabled(out);
-}
-
-void frmMain::SetYamaFromLevel()
-{
-    if (s_.Disp != 1)
-        return;
-    const int z = ZoomIndex(s_.Ex_Level);
-    YamaOn = (z >= 0 && s_.Shukushaku[z] == kTrue) ? kTrue : kFalse;
-    // A change of the box runs its handling; the same state runs nothing.
-    chkYama->setChecked(YamaOn == kTrue);
 }
 
 void frmMain::ForgetWaku()
 {
     // A redraw by another command while a frame is drawn: put the saved
     // pixels back first, so neither a stale frame nor a stale block remains.
-    EraseWaku(s_, view->canvas, WakuX, WakuY);
+    frame_->Erase();
 }

@@ -13,16 +13,15 @@
 
 void frmMain::chkYama_Click(int16_t Value)
 {
-    HandlerScope scope(*this);
     view->lblMt->hide();
     ToggleYama(Value);
     YamaOn = Value == kTrue ? kTrue : kFalse;
     // Keep the display settings in step with the box.
-    if (s_.Disp == 0 && Value == kTrue) {
-        s_.Disp = 2;
-    } else if (s_.Disp == 2 && Value == kFalse) {
-        s_.Disp = 0;
-    } else if (s_.Disp == 1) {
+    if (s_.Disp == MountainDisplay::Never && Value == kTrue) {
+        s_.Disp = MountainDisplay::Always;
+    } else if (s_.Disp == MountainDisplay::Always && Value == kFalse) {
+        s_.Disp = MountainDisplay::Never;
+    } else if (s_.Disp == MountainDisplay::ByMagnification) {
         const int z = ZoomIndex(s_.Ex_Level);
         if (z >= 0)
             s_.Shukushaku[z] = Value == kTrue ? kTrue : kFalse;
@@ -50,6 +49,15 @@ void frmMain::ToggleYama(int16_t Value)
         DrawMap(s_, view->canvas, s_.DispX0, s_.DispY0, s_.DispX1, s_.DispY1);
         view->canvas.refresh();
     }
+}
+
+void frmMain::SetYamaFromLevel()
+{
+    if (s_.Disp != MountainDisplay::ByMagnification)
+        return;
+    YamaOn = MountainsShownAt(s_, s_.Ex_Level) ? kTrue : kFalse;
+    // A change of the box runs its handling; the same state runs nothing.
+    chkYama->setChecked(YamaOn == kTrue);
 }
 
 void frmMain::lblMt_MouseMove()

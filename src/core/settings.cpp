@@ -124,11 +124,11 @@ void LoadSettings(State& s)
     s.MtDat_Height = store.readInt<int16_t>(kSectionWindow, QStringLiteral("MtDat_Height"), kDefaultMtDatHeight);
     s.MtDat_Width = store.readInt<int16_t>(kSectionWindow, QStringLiteral("MtDat_Width"), kDefaultMtDatWidth);
 
-    s.Disp = store.readInt<int16_t>(kSectionDisp, QStringLiteral("Disp"), 1);
+    s.Disp = MountainDisplay(store.readInt<int16_t>(kSectionDisp, QStringLiteral("Disp"), 1));
     s.Shukushaku[0] = store.readInt<int16_t>(kSectionDisp, QStringLiteral("Shukushaku1"), kFalse);
     s.Shukushaku[1] = store.readInt<int16_t>(kSectionDisp, QStringLiteral("Shukushaku4"), kTrue);
     s.Shukushaku[2] = store.readInt<int16_t>(kSectionDisp, QStringLiteral("Shukushaku16"), kTrue);
-    s.Ex_Level = store.readInt<int16_t>(kSectionDisp, QStringLiteral("Ex_Level"), 1);
+    s.Ex_Level = Magnification(store.readInt<int16_t>(kSectionDisp, QStringLiteral("Ex_Level"), 1));
     s.DispX0 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispX0"), kDefaultDispX0);
     s.DispY0 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispY0"), kDefaultDispY0);
 
@@ -166,7 +166,7 @@ void SaveSettings(State& s, Platform& platform)
             store.writeInt(kSectionWindow, QStringLiteral("MtDat_Width"), s.MtDat_Width);
         }
 
-        store.writeInt(kSectionDisp, QStringLiteral("Disp"), s.Disp);
+        store.writeInt(kSectionDisp, QStringLiteral("Disp"), int16_t(s.Disp));
         store.writeInt(kSectionDisp, QStringLiteral("Shukushaku1"), s.Shukushaku[0]);
         store.writeInt(kSectionDisp, QStringLiteral("Shukushaku4"), s.Shukushaku[1]);
         store.writeInt(kSectionDisp, QStringLiteral("Shukushaku16"), s.Shukushaku[2]);
@@ -174,7 +174,7 @@ void SaveSettings(State& s, Platform& platform)
         store.writeInt(kSectionDisp, QStringLiteral("DispY0"), s.DispY0);
         store.writeInt(kSectionDisp, QStringLiteral("DispX1"), s.DispX1);
         store.writeInt(kSectionDisp, QStringLiteral("DispY1"), s.DispY1);
-        store.writeInt(kSectionDisp, QStringLiteral("Ex_Level"), s.Ex_Level);
+        store.writeInt(kSectionDisp, QStringLiteral("Ex_Level"), int16_t(s.Ex_Level));
         store.commit(platform);
     }
     platform.help(QStringLiteral("frmMain"), s.HelpFile, HelpCommand::Quit, 0);

@@ -29,13 +29,13 @@ bool UsableViewRect(const State& s)
 
 void DropUnusableDisplaySettings(State& s)
 {
-    if (s.Disp < 0 || s.Disp > 2)
-        s.Disp = 1;
+    if (!IsKnown(s.Disp))
+        s.Disp = MountainDisplay::ByMagnification;
     for (int i = 0; i < 3; ++i)
         if (!IsFlag(s.Shukushaku[i]))
             s.Shukushaku[i] = kDefaultShukushaku[i];
-    if (ZoomIndex(s.Ex_Level) < 0)
-        s.Ex_Level = 1;
+    if (!IsKnown(s.Ex_Level))
+        s.Ex_Level = Magnification::X1;
     if (!UsableViewRect(s)) {
         s.DispX0 = kDefaultDispX0;
         s.DispY0 = kDefaultDispY0;

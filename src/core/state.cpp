@@ -35,12 +35,3 @@ void InitDefaults(State& s)
     s.HelpFile = found.isEmpty() ? QStringLiteral("Kumoro.HLP") : found;
 }
 
-int ZoomIndex(int16_t exLevel)
-{
-    switch (exLevel) {
-    case 1: return 0;
-    case 4: return 1;
-    case 16: return 2;
-    default: return -1;
-    }
-}

@@ -2,6 +2,7 @@
 // The process-wide state: one object owned by the application and handed to
 // every procedure by reference, so that each test can build its own.
 #include "core/climb_log.h"
+#include "core/display_rules.h"
 #include "core/records.h"
 
 #include <QString>
@@ -24,7 +25,7 @@ struct State {
 
     // Layout constants, set first in the main window's load sequence.
     float UnitsPerPixelX = 0, UnitsPerPixelY = 0;
-    int16_t Ex_Level = 0;
+    Magnification Ex_Level = Magnification::X1;
     int16_t ExWakuWidth = 0, ExWakuHeight = 0;
     int16_t PicMapWidth = 0, PicMapHeight = 0;
 
@@ -76,7 +77,7 @@ struct State {
     QString ClimbLogBlocked;
 
     // Display options.
-    int16_t Disp = 0;
+    MountainDisplay Disp = MountainDisplay::Never;
     std::array<int16_t, 3> Shukushaku{};
 
     QString DirSetPath;
@@ -101,6 +102,3 @@ void SetLayoutConstants(State& s);
 // file: the full path of "Kumoro.HLP" beside the program or in the installed
 // data directory, else the bare name.
 void InitDefaults(State& s);
-
-// Index into Shukushaku for a magnification (1 -> 0, 4 -> 1, 16 -> 2), or -1.
-int ZoomIndex(int16_t exLevel);

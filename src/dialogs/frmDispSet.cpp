@@ -79,13 +79,13 @@ void frmDispSet::Form_Load()
     // Any other value of Disp selects nothing: the boxes stay enabled and
     // unchecked, and "設定" leaves Disp as it is.
     switch (s_.Disp) {
-    case 0:
+    case MountainDisplay::Never:
         optDispNone->setChecked(true);
         break;
-    case 1:
+    case MountainDisplay::ByMagnification:
         optDispPart->setChecked(true);
         break;
-    case 2:
+    case MountainDisplay::Always:
         optDispAll->setChecked(true);
         break;
     default:
@@ -117,13 +117,13 @@ void frmDispSet::optDispPart_Click()
 void frmDispSet::cmdSet_Click()
 {
     if (optDispAll->isChecked()) {
-        s_.Disp = 2;
+        s_.Disp = MountainDisplay::Always;
     } else if (optDispPart->isChecked()) {
-        s_.Disp = 1;
+        s_.Disp = MountainDisplay::ByMagnification;
         for (int i = 0; i < 3; ++i)
             s_.Shukushaku[i] = chkBairitu[i]->isChecked() ? kTrue : kFalse;
     } else if (optDispNone->isChecked()) {
-        s_.Disp = 0;
+        s_.Disp = MountainDisplay::Never;
     }
     accept();
 }

@@ -24,7 +24,7 @@ bool validIndex(const State& s, int mtIndex)
 QPoint CentreScrollValues(const State& s, const MapView& view, int mtIndex)
 {
     const MtRecord& r = s.MtData[mtIndex];
-    const double level = s.Ex_Level > 0 ? s.Ex_Level : 1;
+    const double level = Factor(s.Ex_Level) > 0 ? Factor(s.Ex_Level) : 1;
     // Markers sit MarkerOffset pixels right of and below their position.
     const double towardsCentre = kCentre - MarkerOffset(s.Ex_Level);
     const double x0 = r.Lon - towardsCentre * s.UnitsPerPixelX / level;

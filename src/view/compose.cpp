@@ -22,7 +22,7 @@ struct Block {
 Block sheetBlock(const State& s, const MapSheet& m, double W, double H, int32_t x0, int32_t y0, int32_t x1,
                  int32_t y1)
 {
-    const int E = s.Ex_Level;
+    const int E = Factor(s.Ex_Level);
     const double U = s.UnitsPerPixelX, V = s.UnitsPerPixelY;
     Block b;
     if (m.X0 > x0) {
@@ -71,8 +71,8 @@ void DrawMap(const State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t 
         const Block b = sheetBlock(s, s.MapSheets[sheet], W, H, x0, y0, x1, y1);
         const QImage& source = canvas.picM()[slot];
         // Rows and columns past the image's edge are not read; they stay cyan.
-        if (s.Ex_Level > 1)
-            MapCanvas::stretchCopy(source, b.sx, b.sy, b.w, b.h, canvas.image(), b.dx, b.dy, s.Ex_Level);
+        if (s.Ex_Level != Magnification::X1)
+            MapCanvas::stretchCopy(source, b.sx, b.sy, b.w, b.h, canvas.image(), b.dx, b.dy, Factor(s.Ex_Level));
         else
             MapCanvas::blockCopy(source, b.sx, b.sy, b.w, b.h, canvas.image(), b.dx, b.dy);
     }

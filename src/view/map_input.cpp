@@ -80,9 +80,9 @@ bool MapInputController::wheel(QWheelEvent* e)
     const QPointF at = e->position() - QPointF(kBorder, kBorder);
     if (mods & Qt::ControlModifier) {
         notches(zoomWheel_, delta.y(), [&](bool away) {
-            if (away && s_.Ex_Level != 16 && zoomInAt)
+            if (away && CanZoomIn(s_.Ex_Level) && zoomInAt)
                 zoomInAt(at.x(), at.y());
-            else if (!away && s_.Ex_Level != 1 && zoomOut)
+            else if (!away && CanZoomOut(s_.Ex_Level) && zoomOut)
                 zoomOut();
         });
         return true;
@@ -132,7 +132,7 @@ bool MapInputController::move(QMouseEvent* e)
         view_.lblMt->hide();
         updateCursor();
     }
-    const QPoint values = DragValues(pressH_, pressV_, d.x(), d.y(), s_.Ex_Level, s_.UnitsPerPixelX, s_.UnitsPerPixelY);
+    const QPoint values = DragValues(pressH_, pressV_, d.x(), d.y(), Factor(s_.Ex_Level), s_.UnitsPerPixelX, s_.UnitsPerPixelY);
     view_.hsbPic->setValue(values.x());
     view_.vsbPic->setValue(values.y());
     return true;
@@ -162,7 +162,7 @@ bool MapInputController::doubleClick(QMouseEvent* e)
         lastPressWasFrameClick_ = false;
         return true;  // the first click has zoomed already
     }
-    if (s_.Ex_Level != 16 && zoomInAt) {
+    if (CanZoomIn(s_.Ex_Level) && zoomInAt) {
         const QPointF at = drawingArea(e);
         zoomInAt(at.x(), at.y());
     }
@@ -185,11 +185,11 @@ bool MapInputController::key(QKeyEvent* e)
     case Qt::Key_PageDown: return step(ctrl ? view_.hsbPic : view_.vsbPic, QAbstractSlider::SliderPageStepAdd);
     case Qt::Key_Plus:
     case Qt::Key_Equal:
-        if (s_.Ex_Level != 16 && zoomInAt)
+        if (CanZoomIn(s_.Ex_Level) && zoomInAt)
             zoomInAt(kKeyZoomAt, kKeyZoomAt);
         return true;
     case Qt::Key_Minus:
-        if (s_.Ex_Level != 1 && zoomOut)
+        if (CanZoomOut(s_.Ex_Level) && zoomOut)
             zoomOut();
         return true;
     default: return false;

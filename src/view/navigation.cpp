@@ -97,22 +97,12 @@ HScrollResult HScrollRect(const State& s, int value)
         r.snappedValue = RoundEven32(double(r.x0 - s.WorldX0) / kScrollUnit);
         r.snapped = true;
     }
-    r.x1 = RoundEven32(r.x0 + double(MapCanvas::InnerWidth) * unitsPerPixel / s.Ex_Level);
+    r.x1 = RoundEven32(r.x0 + double(MapCanvas::InnerWidth) * unitsPerPixel / Factor(s.Ex_Level));
     return r;
 }
 
 void VScrollRect(const State& s, int value, int32_t& y0, int32_t& y1)
 {
     y0 = s.WorldY0 - kScrollUnit * value;
-    y1 = RoundEven32(y0 - double(MapCanvas::InnerHeight) * double(s.UnitsPerPixelY) / s.Ex_Level);
-}
-
-int16_t ZoomInLevel(int16_t exLevel)
-{
-    return exLevel == 1 ? int16_t(4) : exLevel == 4 ? int16_t(16) : exLevel;
-}
-
-int16_t ZoomOutLevel(int16_t exLevel)
-{
-    return exLevel == 16 ? int16_t(4) : exLevel == 4 ? int16_t(1) : exLevel;
+    y1 = RoundEven32(y0 - double(MapCanvas::InnerHeight) * double(s.UnitsPerPixelY) / Factor(s.Ex_Level));
 }

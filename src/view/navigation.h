@@ -46,7 +46,3 @@ HScrollResult HScrollRect(const State& s, int value);
 
 // North and south edges for a vertical scroll value.
 void VScrollRect(const State& s, int value, int32_t& y0, int32_t& y1);
-
-// Magnification one step in (1 -> 4 -> 16) or out (16 -> 4 -> 1).
-int16_t ZoomInLevel(int16_t exLevel);
-int16_t ZoomOutLevel(int16_t exLevel);

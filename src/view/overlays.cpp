@@ -15,22 +15,22 @@ bool inView(int32_t lat, int32_t lon, int32_t x0, int32_t y0, int32_t x1, int32_
     return y1 <= lat && lat <= y0 && x0 <= lon && lon <= x1;
 }
 
-bool townShownAt(int16_t level, int16_t exLevel)
+bool townShownAt(int16_t level, Magnification m)
 {
-    switch (exLevel) {
-    case 1: return level == 1;
-    case 4: return level <= 2;
+    switch (m) {
+    case Magnification::X1: return level == 1;
+    case Magnification::X4: return level <= 2;
     default: return true;
     }
 }
 
 }  // namespace
 
-int MarkerOffset(int16_t exLevel)
+int MarkerOffset(Magnification m)
 {
-    switch (exLevel) {
-    case 4: return 2;
-    case 16: return 8;
+    switch (m) {
+    case Magnification::X4: return 2;
+    case Magnification::X16: return 8;
     default: return 0;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 // Town and mountain overlays.
+#include "core/display_rules.h"
+
 #include <QRgb>
 #include <cstdint>
 
@@ -7,7 +9,7 @@ class MapCanvas;
 struct State;
 
 // Offset added to every computed marker position: 0, 2, 8 at 1, 4, 16.
-int MarkerOffset(int16_t exLevel);
+int MarkerOffset(Magnification m);
 
 // World position to view pixel (px, py) for the given view rectangle.
 void WorldToPixel(const State& s, const MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1,

@@ -24,7 +24,7 @@ void SetScroll(const State& s, MapView& view)
 
     // The outer size of picMap (401), not its drawing area.
     const double outerW = MapCanvas::OuterWidth, outerH = MapCanvas::OuterHeight;
-    const double E = s.Ex_Level;
+    const double E = Factor(s.Ex_Level);
     const int vMax = RoundEven32((double(s.WorldY0) - s.WorldY1 - outerH * s.UnitsPerPixelY / E) / kScrollUnit);
     const int hMax = RoundEven32((double(s.WorldX1) - s.WorldX0 - outerW * s.UnitsPerPixelX / E) / kScrollUnit);
     view.vsbPic->setMaximum(vMax);
@@ -40,7 +40,7 @@ void SetScroll(const State& s, MapView& view)
     if (hSmall <= 0)
         hSmall = 1;
     int hPage = 10 * hSmall;
-    if (s.Ex_Level == 16) {
+    if (s.Ex_Level == Magnification::X16) {
         hSmall = hPage;
         hPage = 5 * hSmall;
     }

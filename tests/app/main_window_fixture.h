@@ -10,6 +10,7 @@
 #include "recording_platform.h"
 #include "sheet_fixture.h"
 #include "view/map_view.h"
+#include "view/zoom_frame.h"
 
 #include <QFile>
 #include <QSettings>
@@ -101,6 +102,14 @@ inline QString ReadStore(const QString& key)
 {
     std::unique_ptr<QSettings> store(OpenStore());
     return store->value(key).toString();
+}
+
+// The window system activates the window (as when a dialog or message box
+// over it closes).
+inline void Activate(frmMain& w)
+{
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&w, &activate);
 }
 
 // One started program: state, recorder and main window.

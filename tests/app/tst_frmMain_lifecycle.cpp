@@ -138,7 +138,7 @@ void TestMainLifecycle::firstStartWithEmptyStore()
     QCOMPARE(g.Width, int16_t(6696));
 
     QCOMPARE(changes, (QList<QList<int>>{{0, 0, 0}}));
-    QCOMPARE(p.w->YamaOn, kFalse);
+    QCOMPARE(p.w->yamaOn(), kFalse);
     QVERIFY(!p.w->chkYama->isChecked());
     QCOMPARE(p.s->TownCount, int16_t(2));
     QCOMPARE(p.s->MtCount, int16_t(3));
@@ -156,14 +156,14 @@ void TestMainLifecycle::storeWithDispAlways()
     WriteStore({{"Disp/Disp", "2"}, {"Kumoro/InitReadData", "0"}});
     Program p(dir_->path());
     QVERIFY(p.w->chkYama->isChecked());
-    QCOMPARE(p.w->YamaOn, kTrue);
+    QCOMPARE(p.w->yamaOn(), kTrue);
     QCOMPARE(p.s->MtCount, int16_t(0));
     QVERIFY(p.hasTowns());
     QVERIFY(!p.hasMarkers());
 
     // Reading a database through the File menu draws its markers.
     p.platform.openFileAnswers << dir_->path() + "Yamdat.csv";
-    p.w->mnuFile_Read_Click();
+    p.w->mnuFile_Read->trigger();
     QCOMPARE(p.s->MtCount, int16_t(3));
     QCOMPARE(p.s->PlotCount, int16_t(3));
     QVERIFY(p.hasMarkers());
@@ -237,10 +237,10 @@ void TestMainLifecycle::activationRoundTrips()
     Program p(dir_->path());
     const int refreshes = p.w->view->canvas.refreshCount();
 
-    p.s->Disp = int16_t(newDisp);
+    p.s->Disp = MountainDisplay(newDisp);
     if (newFlag != -2)
         p.s->Shukushaku[ZoomIndex(p.s->Ex_Level)] = int16_t(newFlag);
-    p.w->Form_Activate();
+    Activate(*p.w);
 
     QCOMPARE(p.w->chkYama->isChecked(), col<bool>("checked"));
     QCOMPARE(p.hasTowns(), col<bool>("towns"));
@@ -252,7 +252,7 @@ void TestMainLifecycle::activationRoundTrips()
 
     // A second activation changes nothing and asks nothing.
     const QImage before = p.image();
-    p.w->Form_Activate();
+    Activate(*p.w);
     QCOMPARE(int(p.platform.messages.size()), col<int>("messages"));
     QCOMPARE(p.image(), before);
 }
@@ -275,11 +275,11 @@ void TestMainLifecycle::displaySettingsDialogIsFollowedByActivation()
             if (button->text() == QStringLiteral("設定"))
                 button->click();
     });
-    p.w->mnuSetDisp_Click();
+    p.w->mnuSetDisp->trigger();
     QTest::qWait(50);  // a late activation event must change nothing more
-    QCOMPARE(p.s->Disp, int16_t(0));
+    QCOMPARE(int16_t(p.s->Disp), int16_t(0));
     QVERIFY(!p.w->chkYama->isChecked());
-    QCOMPARE(p.w->YamaOn, kFalse);
+    QCOMPARE(p.w->yamaOn(), kFalse);
     QCOMPARE(activations, 1);
     QVERIFY(!p.hasMarkers());
     QVERIFY(!p.hasTowns());
@@ -292,13 +292,13 @@ void TestMainLifecycle::uncheckAndCheckWithData()
     QVERIFY(p.hasMarkers());
 
     p.w->chkYama->setChecked(false);
-    QCOMPARE(p.w->YamaOn, kFalse);
+    QCOMPARE(p.w->yamaOn(), kFalse);
     QCOMPARE(p.s->Shukushaku[1], kFalse);
     QVERIFY(!p.hasMarkers());
     QVERIFY(!p.hasTowns());  // the map alone
 
     p.w->chkYama->setChecked(true);
-    QCOMPARE(p.w->YamaOn, kTrue);
+    QCOMPARE(p.w->yamaOn(), kTrue);
     QCOMPARE(p.s->Shukushaku[1], kTrue);
     QVERIFY(p.hasMarkers());
     QVERIFY(!p.hasTowns());  // still without town names
@@ -337,17 +337,17 @@ void TestMainLifecycle::refusedCheckKeepsSettingsAndDoesNotRepeat()
     QCOMPARE(p.platform.messages[0].icon, MsgIcon::Exclamation);
     QVERIFY(checkedDuringMessage);
     QVERIFY(!p.w->chkYama->isChecked());
-    QCOMPARE(p.w->YamaOn, kTrue);
+    QCOMPARE(p.w->yamaOn(), kTrue);
     QCOMPARE(int(p.s->Disp), col<int>("expectedDisp"));
     QCOMPARE(int(p.s->Shukushaku[0]), col<int>("expectedFlag"));
 
-    p.w->Form_Activate();
-    p.w->Form_Activate();
+    Activate(*p.w);
+    Activate(*p.w);
     QCOMPARE(int(p.platform.messages.size()), 1);
 
     // Once data is read, the markers follow the user's request.
     p.platform.openFileAnswers << dir_->path() + "Yamdat.csv";
-    p.w->mnuFile_Read_Click();
+    p.w->mnuFile_Read->trigger();
     QVERIFY(p.hasMarkers());
 }
 
@@ -369,7 +369,7 @@ void TestMainLifecycle::readCommand()
     const QString before = p.s->MtDataFile;
     const int refreshes = p.w->view->canvas.refreshCount();
 
-    p.w->mnuFile_Read_Click();
+    p.w->mnuFile_Read->trigger();
 
     QCOMPARE(int(p.platform.openFileRequests.size()), 1);
     const OpenFileRequest& r = p.platform.openFileRequests[0];
@@ -385,9 +385,9 @@ void TestMainLifecycle::readCommand()
 void TestMainLifecycle::copyTakesTheImageWithTheFrame()
 {
     Program p(dir_->path());
-    p.w->cmdMapBig_Click();
-    p.w->picMap_MouseMove(Qt::NoButton, Qt::NoModifier, 200, 200);
-    p.w->cmdCopy_Click();
+    p.w->mnuBig->trigger();
+    emit p.w->view->picMap->mouseMoved(Qt::NoButton, Qt::NoModifier, 200, 200);
+    p.w->actCopy->trigger();
     QCOMPARE(p.platform.clipboardWrites, 1);
     QCOMPARE(p.platform.clipboard.size(), QSize(399, 399));
     QCOMPARE(p.platform.clipboard, p.image());
@@ -404,7 +404,7 @@ void TestMainLifecycle::exitRecordsGeometryCloseBoxDoesNot()
         QSignalSpy unloaded(p.w.get(), &frmMain::unloaded);
         p.w->move(50, 60);
         if (byExit)
-            p.w->mnuExit_Click();
+            p.w->mnuExit->trigger();
         else
             p.w->close();
         QCOMPARE(unloaded.count(), 1);
@@ -446,9 +446,9 @@ void TestMainLifecycle::settingsRoundTripThroughStartAndExit()
     };
     WriteStore(stored);
     Program p(dir_->path());
-    QCOMPARE(p.s->Ex_Level, int16_t(4));
+    QCOMPARE(int16_t(p.s->Ex_Level), int16_t(4));
     QVERIFY(!p.w->chkYama->isChecked());  // the flag for 4 is off
-    p.w->mnuExit_Click();
+    p.w->mnuExit->trigger();
     std::unique_ptr<QSettings> store(OpenStore());
     QCOMPARE(store->allKeys().size(), stored.size());
     for (const auto& [key, value] : stored)
@@ -463,18 +463,18 @@ void TestMainLifecycle::aboutBoxAndFileSettingsOpen()
         modal = QApplication::activeModalWidget()->metaObject()->className();
         QApplication::activeModalWidget()->close();
     });
-    p.w->mnuHelpVersion_Click();
+    p.w->mnuHelpVersion->trigger();
     QCOMPARE(modal, QStringLiteral("frmAbout"));
 
     // One file settings dialog, brought back on a second use.
-    p.w->mnuMapFile_Click();
+    p.w->mnuMapFile->trigger();
     QPointer<frmFileSet> first = p.w->fileSettings();
     QVERIFY(first && !first->isHidden());
-    p.w->mnuMapFile_Click();
+    p.w->mnuMapFile->trigger();
     QCOMPARE(p.w->fileSettings(), first.data());
     first->close();
     QTRY_VERIFY(!first);  // deleted on close
-    p.w->mnuMapFile_Click();
+    p.w->mnuMapFile->trigger();
     QVERIFY(p.w->fileSettings());
 }
 

@@ -201,10 +201,10 @@ void TestMainMoves::ctrlWheelZoomsLikeTheCommands()
     Program command(dir_->path());
     if (level != (in ? 16 : 1)) {
         if (in) {
-            command.w->cmdMapBig_Click();
-            command.w->picMap_MouseDown(Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
+            command.w->mnuBig->trigger();
+            emit command.w->view->picMap->mousePressed(Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
         } else {
-            command.w->cmdMapSmall_Click();
+            command.w->mnuSmall->trigger();
         }
     }
     Program wheel(dir_->path());
@@ -258,7 +258,7 @@ void TestMainMoves::dragPansThroughTheScrollValues()
     QVERIFY(!w.mapInput->dragging());
     QCOMPARE(w.view->picMap->cursor().shape(), Qt::OpenHandCursor);
     QVERIFY(!w.detailWindow());  // a drag is no click
-    QCOMPARE(s.Ex_Level, int16_t(level));
+    QCOMPARE(int16_t(s.Ex_Level), int16_t(level));
 }
 
 void TestMainMoves::shortPressIsAClick()
@@ -280,23 +280,23 @@ void TestMainMoves::noDragInTheFrameMode()
 {
     StartAt(1);
     Program command(dir_->path());
-    command.w->cmdMapBig_Click();
-    command.w->picMap_MouseDown(Qt::LeftButton, Qt::NoModifier, 100, 100);
+    command.w->mnuBig->trigger();
+    emit command.w->view->picMap->mousePressed(Qt::LeftButton, Qt::NoModifier, 100, 100);
 
     Program p(dir_->path());
-    p.w->cmdMapBig_Click();
+    p.w->mnuBig->trigger();
     Drag(*p.w, {100, 100}, {80, 80});
     // The press was the frame click: zoomed in there, nothing dragged.
     QCOMPARE(ViewRect(*p.s), ViewRect(*command.s));
-    QCOMPARE(p.s->Ex_Level, int16_t(4));
+    QCOMPARE(int16_t(p.s->Ex_Level), int16_t(4));
 }
 
 void TestMainMoves::doubleClickZoomsIn()
 {
     StartAt(1);
     Program command(dir_->path());
-    command.w->cmdMapBig_Click();
-    command.w->picMap_MouseDown(Qt::LeftButton, Qt::NoModifier, 120, 330);
+    command.w->mnuBig->trigger();
+    emit command.w->view->picMap->mousePressed(Qt::LeftButton, Qt::NoModifier, 120, 330);
 
     Program p(dir_->path());
     frmMain& w = *p.w;
@@ -305,15 +305,15 @@ void TestMainMoves::doubleClickZoomsIn()
     Mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     Mouse(w, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
     Mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-    QCOMPARE(p.s->Ex_Level, int16_t(4));
+    QCOMPARE(int16_t(p.s->Ex_Level), int16_t(4));
     QCOMPARE(ViewRect(*p.s), ViewRect(*command.s));
 
     // A double-click whose first click was a frame click zooms once.
-    w.cmdMapBig_Click();
+    w.mnuBig->trigger();
     Mouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     Mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     Mouse(w, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
-    QCOMPARE(p.s->Ex_Level, int16_t(16));
+    QCOMPARE(int16_t(p.s->Ex_Level), int16_t(16));
 }
 
 void TestMainMoves::keys_data()
@@ -347,15 +347,15 @@ void TestMainMoves::keys()
 
     // "+" and "=" zoom into the middle quarter, "-" out again.
     Program command(dir_->path());
-    command.w->cmdMapBig_Click();
-    command.w->picMap_MouseDown(Qt::LeftButton, Qt::NoModifier, 200, 200);
+    command.w->mnuBig->trigger();
+    emit command.w->view->picMap->mousePressed(Qt::LeftButton, Qt::NoModifier, 200, 200);
     Program keyed(dir_->path());
     QTest::keyClick(keyed.w->view->picMap, key == Qt::Key_Right ? Qt::Key_Equal : Qt::Key_Plus);
     QCOMPARE(ViewRect(*keyed.s), ViewRect(*command.s));
-    command.w->cmdMapSmall_Click();
+    command.w->mnuSmall->trigger();
     QTest::keyClick(keyed.w->view->picMap, Qt::Key_Minus);
     QCOMPARE(ViewRect(*keyed.s), ViewRect(*command.s));
-    QCOMPARE(keyed.s->Ex_Level, int16_t(1));
+    QCOMPARE(int16_t(keyed.s->Ex_Level), int16_t(1));
 }
 
 void TestMainMoves::tabReachesMapSearchButtonsAndBox()
@@ -484,7 +484,7 @@ void TestMainMoves::searchCentresLabelsAndRings()
 
     // The ring lies over the view on the screen, never in its image: a copy
     // made meanwhile holds the map alone.
-    w.cmdCopy_Click();
+    w.actCopy->trigger();
     QCOMPARE(p.platform.clipboard, p.image());
     const QImage onScreen = w.view->picMap->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QVERIFY(onScreen.copy(1, 1, 399, 399) != p.image());
@@ -550,7 +550,7 @@ void TestMainMoves::noDatabaseDisablesTheBox()
     QVERIFY(p.w->txtFind->toolTip().contains(QStringLiteral("読み込まれていない")));
 
     p.platform.openFileAnswers << dir_->path() + "Yamdat.csv";
-    p.w->mnuFile_Read_Click();
+    p.w->mnuFile_Read->trigger();
     QVERIFY(p.w->txtFind->isEnabled());
     QVERIFY(p.w->mnuFind->isEnabled());
 }

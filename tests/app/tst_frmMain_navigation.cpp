@@ -132,13 +132,13 @@ void TestMainNavigation::zoomInFromAFrameAndOutAgain()
     const int32_t x0 = s.DispX0, y0 = s.DispY0, x1 = s.DispX1, y1 = s.DispY1;
 
     const int townRed = p.count(kWakuColour);
-    w.cmdMapBig_Click();
+    w.mnuBig->trigger();
     QVERIFY(!w.view->lblMessage->isHidden());
     QCOMPARE(w.view->lblMessage->text(), QStringLiteral("拡大するエリアを指定して下さい"));
-    w.picMap_MouseMove(Qt::NoButton, Qt::NoModifier, 190, 300);
+    emit w.view->picMap->mouseMoved(Qt::NoButton, Qt::NoModifier, 190, 300);
     QVERIFY(w.view->lblMessage->isHidden());
     QCOMPARE(p.count(kWakuColour), townRed + ringPixels());  // no town flag under the frame
-    w.picMap_MouseDown(Qt::LeftButton, Qt::NoModifier, 190, 300);
+    emit w.view->picMap->mousePressed(Qt::LeftButton, Qt::NoModifier, 190, 300);
 
     // The frame at (140, 250), around two summits: a quarter of the view.
     int32_t ex0, ey0, ex1, ey1;
@@ -146,12 +146,12 @@ void TestMainNavigation::zoomInFromAFrameAndOutAgain()
     old.DispX0 = x0, old.DispY0 = y0, old.DispX1 = x1, old.DispY1 = y1;
     Pix2Pos(old, 140, 250, ex0, ey0);
     Pix2Pos(old, 240, 350, ex1, ey1);
-    QCOMPARE(s.Ex_Level, int16_t(4));
+    QCOMPARE(int16_t(s.Ex_Level), int16_t(4));
     QCOMPARE((QList<int32_t>{s.DispX0, s.DispY0, s.DispX1, s.DispY1}), (QList<int32_t>{ex0, ey0, ex1, ey1}));
-    QCOMPARE(w.ExMode, kFalse);
-    QCOMPARE(w.WakuX, int16_t(-1));
+    QCOMPARE(w.zoomFrame().ExMode, kFalse);
+    QCOMPARE(w.zoomFrame().WakuX, int16_t(-1));
     QVERIFY(w.chkYama->isChecked());  // the flag for 4 is on
-    QCOMPARE(w.YamaOn, kTrue);
+    QCOMPARE(w.yamaOn(), kTrue);
     QVERIFY(w.cmdMapBig->isEnabled() && w.mnuBig->isEnabled());
     QVERIFY(w.cmdMapSmall->isEnabled() && w.mnuSmall->isEnabled());
     QCOMPARE(w.view->hsbPic->value(), int(std::floor((s.DispX0 - s.WorldX0) / 60.0)));
@@ -159,9 +159,9 @@ void TestMainNavigation::zoomInFromAFrameAndOutAgain()
     QVERIFY(p.hasMarkers());
 
     // On to 16 without a mouse move: the frame the click would have drawn.
-    w.cmdMapBig_Click();
-    w.picMap_MouseDown(Qt::LeftButton, Qt::NoModifier, 390, 10);
-    QCOMPARE(s.Ex_Level, int16_t(16));
+    w.mnuBig->trigger();
+    emit w.view->picMap->mousePressed(Qt::LeftButton, Qt::NoModifier, 390, 10);
+    QCOMPARE(int16_t(s.Ex_Level), int16_t(16));
     QVERIFY(!w.cmdMapBig->isEnabled() && !w.mnuBig->isEnabled());
     QVERIFY(w.cmdMapSmall->isEnabled());
 
@@ -169,15 +169,15 @@ void TestMainNavigation::zoomInFromAFrameAndOutAgain()
     for (int16_t level : {int16_t(4), int16_t(1)}) {
         int32_t ox0 = s.DispX0, oy0 = s.DispY0, ox1 = s.DispX1, oy1 = s.DispY1;
         ZoomOutRect(s, ox0, oy0, ox1, oy1);
-        w.cmdMapSmall_Click();
-        QCOMPARE(s.Ex_Level, level);
+        w.mnuSmall->trigger();
+        QCOMPARE(int16_t(s.Ex_Level), level);
         QCOMPARE((QList<int32_t>{s.DispX0, s.DispY0, s.DispX1, s.DispY1}), (QList<int32_t>{ox0, oy0, ox1, oy1}));
         QVERIFY(w.cmdMapBig->isEnabled());
         QCOMPARE(w.cmdMapSmall->isEnabled(), level == 4);
         QCOMPARE(w.mnuSmall->isEnabled(), level == 4);
     }
     QVERIFY(!w.chkYama->isChecked());  // back at 1, whose flag is off
-    QCOMPARE(w.YamaOn, kFalse);
+    QCOMPARE(w.yamaOn(), kFalse);
     QVERIFY(p.platform.messages.empty());
     QVERIFY(!p.platform.busy);
 }
@@ -187,8 +187,8 @@ void TestMainNavigation::zoomOutAtTheEastEdge()
     WriteStore({{"Disp/Ex_Level", "4"}, {"Disp/DispX0", "10119780"}, {"Disp/DispX1", "10191600"},
                 {"Disp/DispY0", "140000"}, {"Disp/DispY1", "137008"}});
     Program p(dir_->path());
-    p.w->cmdMapSmall_Click();
-    QCOMPARE(p.s->Ex_Level, int16_t(1));
+    p.w->mnuSmall->trigger();
+    QCOMPARE(int16_t(p.s->Ex_Level), int16_t(1));
     QCOMPARE(p.s->DispX1, p.s->WorldX1);
     QCOMPARE(p.s->DispX0, p.s->WorldX1 - 4 * 71820);
     QCOMPARE(p.w->view->hsbPic->value(), p.w->view->hsbPic->maximum());
@@ -229,22 +229,22 @@ void TestMainNavigation::frameModeStateTable()
     for (const QString& step : steps) {
         const QStringList a = step.split(' ');
         if (a[0] == "big")
-            w.cmdMapBig_Click();
+            w.mnuBig->trigger();
         else if (a[0] == "small")
-            w.cmdMapSmall_Click();
+            w.mnuSmall->trigger();
         else if (a[0] == "move")
-            w.picMap_MouseMove(Qt::NoButton, Qt::NoModifier, a[1].toDouble(), a[2].toDouble());
+            emit w.view->picMap->mouseMoved(Qt::NoButton, Qt::NoModifier, a[1].toDouble(), a[2].toDouble());
         else if (a[0] == "left")
-            w.picMap_MouseDown(Qt::LeftButton, Qt::NoModifier, a[1].toDouble(), a[2].toDouble());
+            emit w.view->picMap->mousePressed(Qt::LeftButton, Qt::NoModifier, a[1].toDouble(), a[2].toDouble());
         else if (a[0] == "right")
-            w.picMap_MouseDown(Qt::RightButton, Qt::NoModifier, 10, 10);
+            emit w.view->picMap->mousePressed(Qt::RightButton, Qt::NoModifier, 10, 10);
         else if (a[0] == "esc")
-            w.EscKey_Press();
+            w.actLeaveFrame->trigger();
         else if (a[0] == "scroll")
             w.view->vsbPic->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     }
-    QCOMPARE(w.ExMode == kTrue, col<bool>("mode"));
-    QCOMPARE(w.WakuX >= 0, col<bool>("frame"));
+    QCOMPARE(w.zoomFrame().ExMode == kTrue, col<bool>("mode"));
+    QCOMPARE(w.zoomFrame().WakuX >= 0, col<bool>("frame"));
     QCOMPARE(!w.view->lblMessage->isHidden(), col<bool>("prompt"));
     QCOMPARE(int(p.s->Ex_Level), col<int>("level"));
     // A drawn frame is exactly two red rings; otherwise none is left over.
@@ -269,9 +269,9 @@ void TestMainNavigation::redrawByAnotherCommandForgetsTheFrame()
     frmMain& w = *p.w;
     if (command == "check")
         w.chkYama->setChecked(false);
-    w.cmdMapBig_Click();
-    w.picMap_MouseMove(Qt::NoButton, Qt::NoModifier, 200, 200);
-    QVERIFY(w.WakuX >= 0);
+    w.mnuBig->trigger();
+    emit w.view->picMap->mouseMoved(Qt::NoButton, Qt::NoModifier, 200, 200);
+    QVERIFY(w.zoomFrame().WakuX >= 0);
 
     if (command == "uncheck") {
         w.chkYama->setChecked(false);
@@ -279,24 +279,24 @@ void TestMainNavigation::redrawByAnotherCommandForgetsTheFrame()
         w.chkYama->setChecked(true);
         QVERIFY(p.hasMarkers());
     } else if (command == "activate") {
-        p.s->Disp = 0;
-        w.Form_Activate();
+        p.s->Disp = MountainDisplay::Never;
+        Activate(w);
     } else if (command == "read") {
         p.platform.openFileAnswers << dir_->path() + "Yamdat.csv";
-        w.mnuFile_Read_Click();
+        w.mnuFile_Read->trigger();
     } else {
         QTimer::singleShot(0, &w, [] { QApplication::activeModalWidget()->close(); });
-        w.cmdDatExt_Click();
+        w.mnuDispExtract->trigger();
     }
-    QCOMPARE(w.ExMode, kTrue);  // the mode stays on
-    QCOMPARE(w.WakuX, int16_t(-1));
+    QCOMPARE(w.zoomFrame().ExMode, kTrue);  // the mode stays on
+    QCOMPARE(w.zoomFrame().WakuX, int16_t(-1));
     const QImage redrawn = p.image();
     QVERIFY(p.count(kWakuColour) < ringPixels());  // no frame left in the image
 
     // The next moves draw and move one frame; nothing stale comes back.
-    w.picMap_MouseMove(Qt::NoButton, Qt::NoModifier, 100, 300);
-    w.picMap_MouseMove(Qt::NoButton, Qt::NoModifier, 300, 100);
-    w.picMap_MouseDown(Qt::RightButton, Qt::NoModifier, 0, 0);
+    emit w.view->picMap->mouseMoved(Qt::NoButton, Qt::NoModifier, 100, 300);
+    emit w.view->picMap->mouseMoved(Qt::NoButton, Qt::NoModifier, 300, 100);
+    emit w.view->picMap->mousePressed(Qt::RightButton, Qt::NoModifier, 0, 0);
     QCOMPARE(p.image(), redrawn);
 }
 
@@ -306,17 +306,17 @@ void TestMainNavigation::mouseEventsReachTheHandlers()
     frmMain& w = *p.w;
     const QImage before = p.image();
     w.cmdMapBig->click();
-    QVERIFY(w.ExMode == kTrue);
+    QVERIFY(w.zoomFrame().ExMode == kTrue);
     // picMap reports drawing-area pixels: its border is one pixel.
     const QPointF at(201, 201);
     QMouseEvent move(QEvent::MouseMove, at, w.view->picMap->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w.view->picMap, &move);
-    QCOMPARE(w.WakuX, int16_t(150));
-    QCOMPARE(w.WakuY, int16_t(150));
+    QCOMPARE(w.zoomFrame().WakuX, int16_t(150));
+    QCOMPARE(w.zoomFrame().WakuY, int16_t(150));
     QMouseEvent press(QEvent::MouseButtonPress, at, w.view->picMap->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
                       Qt::NoModifier);
     QApplication::sendEvent(w.view->picMap, &press);
-    QCOMPARE(w.ExMode, kFalse);
+    QCOMPARE(w.zoomFrame().ExMode, kFalse);
     QCOMPARE(p.image(), before);
 
     // The scroll bars' page clicks reach their handlers.
@@ -336,47 +336,47 @@ void TestMainNavigation::hoverShowsAndHidesTheName()
     const PlotPoint pt = s.PlotList[0];
     const QString name = s.MtData[pt.Index].Sanmei;
 
-    w.picMap_MouseMove(Qt::NoButton, Qt::NoModifier, pt.X + 3, pt.Y - 2);
+    emit w.view->picMap->mouseMoved(Qt::NoButton, Qt::NoModifier, pt.X + 3, pt.Y - 2);
     QCOMPARE(s.CurPlot, int16_t(0));
     QVERIFY(!w.view->lblMt->isHidden());
     QCOMPARE(w.view->lblMt->text(), name);
 
-    w.lblMt_MouseMove();  // moving onto the label hides it
+    emit w.view->lblMt->mouseMoved();  // moving onto the label hides it
     QVERIFY(w.view->lblMt->isHidden());
-    w.picMap_MouseMove(Qt::NoButton, Qt::NoModifier, pt.X, pt.Y);
+    emit w.view->picMap->mouseMoved(Qt::NoButton, Qt::NoModifier, pt.X, pt.Y);
     QVERIFY(!w.view->lblMt->isHidden());
 
-    w.picMap_MouseMove(Qt::NoButton, Qt::NoModifier, pt.X + 10, pt.Y);
+    emit w.view->picMap->mouseMoved(Qt::NoButton, Qt::NoModifier, pt.X + 10, pt.Y);
     QCOMPARE(s.CurPlot, int16_t(-1));
     QVERIFY(w.view->lblMt->isHidden());
 
     // The pointer leaving the map, and every full redraw, take the label.
-    w.picMap_MouseMove(Qt::NoButton, Qt::NoModifier, pt.X, pt.Y);
+    emit w.view->picMap->mouseMoved(Qt::NoButton, Qt::NoModifier, pt.X, pt.Y);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(w.view->picMap, &leave);
     QVERIFY(w.view->lblMt->isHidden());
-    w.picMap_MouseMove(Qt::NoButton, Qt::NoModifier, pt.X, pt.Y);
+    emit w.view->picMap->mouseMoved(Qt::NoButton, Qt::NoModifier, pt.X, pt.Y);
     w.view->vsbPic->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QVERIFY(w.view->lblMt->isHidden());
     QVERIFY(s.PlotCount >= 1);
-    w.picMap_MouseMove(Qt::NoButton, Qt::NoModifier, s.PlotList[0].X, s.PlotList[0].Y);
+    emit w.view->picMap->mouseMoved(Qt::NoButton, Qt::NoModifier, s.PlotList[0].X, s.PlotList[0].Y);
     QVERIFY(!w.view->lblMt->isHidden());
     p.platform.openFileAnswers << dir_->path() + "Yamdat.csv";
-    w.mnuFile_Read_Click();
+    w.mnuFile_Read->trigger();
     QVERIFY(w.view->lblMt->isHidden());
 
     // In the frame mode the label keeps its state.
-    w.picMap_MouseMove(Qt::NoButton, Qt::NoModifier, pt.X, pt.Y);
-    w.cmdMapBig_Click();
-    w.picMap_MouseMove(Qt::NoButton, Qt::NoModifier, pt.X + 50, pt.Y);
+    emit w.view->picMap->mouseMoved(Qt::NoButton, Qt::NoModifier, pt.X, pt.Y);
+    w.mnuBig->trigger();
+    emit w.view->picMap->mouseMoved(Qt::NoButton, Qt::NoModifier, pt.X + 50, pt.Y);
     QVERIFY(!w.view->lblMt->isHidden());
     QCOMPARE(s.CurPlot, int16_t(0));
-    w.picMap_MouseDown(Qt::RightButton, Qt::NoModifier, 0, 0);
+    emit w.view->picMap->mousePressed(Qt::RightButton, Qt::NoModifier, 0, 0);
 
     // With the markers hidden hovering shows nothing.
     w.chkYama->setChecked(false);
     QVERIFY(w.view->lblMt->isHidden());
-    w.picMap_MouseMove(Qt::NoButton, Qt::NoModifier, pt.X, pt.Y);
+    emit w.view->picMap->mouseMoved(Qt::NoButton, Qt::NoModifier, pt.X, pt.Y);
     QVERIFY(w.view->lblMt->isHidden());
 }
 
@@ -390,12 +390,12 @@ void TestMainNavigation::clickOpensTheDetailWindow()
     const PlotPoint pt = s.PlotList[0];
 
     // No marker in reach: nothing opens.
-    w.picMap_MouseDown(Qt::LeftButton, Qt::NoModifier, pt.X + 10, pt.Y + 10);
+    emit w.view->picMap->mousePressed(Qt::LeftButton, Qt::NoModifier, pt.X + 10, pt.Y + 10);
     QCOMPARE(s.CurPlot, int16_t(-1));
     QVERIFY(!w.detailWindow());
 
     p.platform.events.clear();
-    w.picMap_MouseDown(Qt::LeftButton, Qt::NoModifier, pt.X, pt.Y);
+    emit w.view->picMap->mousePressed(Qt::LeftButton, Qt::NoModifier, pt.X, pt.Y);
     QCOMPARE(s.CurPlot, int16_t(0));
     QVERIFY(w.detailWindow());
     QVERIFY(!w.detailWindow()->isHidden());
@@ -405,20 +405,20 @@ void TestMainNavigation::clickOpensTheDetailWindow()
 
     // A click beside every marker leaves the open window as it is.
     frmMtDat* detail = w.detailWindow();
-    w.picMap_MouseDown(Qt::LeftButton, Qt::NoModifier, 5, 5);
+    emit w.view->picMap->mousePressed(Qt::LeftButton, Qt::NoModifier, 5, 5);
     QCOMPARE(w.detailWindow(), detail);
 
     // Hidden by "戻る", shown again by the next click: the same window.
     detail->cmdExit->click();
     QVERIFY(detail->isHidden());
-    w.picMap_MouseDown(Qt::LeftButton, Qt::NoModifier, pt.X, pt.Y);
+    emit w.view->picMap->mousePressed(Qt::LeftButton, Qt::NoModifier, pt.X, pt.Y);
     QCOMPARE(w.detailWindow(), detail);
     QVERIFY(!detail->isHidden());
 
     // With the markers hidden a click opens nothing.
     detail->hide();
     w.chkYama->setChecked(false);
-    w.picMap_MouseDown(Qt::LeftButton, Qt::NoModifier, pt.X, pt.Y);
+    emit w.view->picMap->mousePressed(Qt::LeftButton, Qt::NoModifier, pt.X, pt.Y);
     QVERIFY(detail->isHidden());
 }
 
@@ -428,12 +428,12 @@ void TestMainNavigation::exitRecordsTheDetailWindowGeometry()
                 {"Disp/DispX1", "9791820"}, {"Disp/DispY1", "155408"}});
     Program p(dir_->path());
     const PlotPoint pt = p.s->PlotList[0];
-    p.w->picMap_MouseDown(Qt::LeftButton, Qt::NoModifier, pt.X, pt.Y);
+    emit p.w->view->picMap->mousePressed(Qt::LeftButton, Qt::NoModifier, pt.X, pt.Y);
     frmMtDat* detail = p.w->detailWindow();
     QVERIFY(detail);
     detail->cmdExit->click();  // hidden, still loaded
     detail->move(100, 50);
-    p.w->mnuExit_Click();
+    p.w->mnuExit->trigger();
     QVERIFY(detail->isHidden());
     QCOMPARE(ReadStore("Window/MtDat_Top"), QStringLiteral("600"));
     QCOMPARE(ReadStore("Window/MtDat_Left"), QStringLiteral("1200"));
@@ -447,7 +447,7 @@ void TestMainNavigation::closeBoxClosesTheDetailWindow()
                 {"Disp/DispX1", "9791820"}, {"Disp/DispY1", "155408"}});
     Program p(dir_->path());
     const PlotPoint pt = p.s->PlotList[0];
-    p.w->picMap_MouseDown(Qt::LeftButton, Qt::NoModifier, pt.X, pt.Y);
+    emit p.w->view->picMap->mousePressed(Qt::LeftButton, Qt::NoModifier, pt.X, pt.Y);
     QPointer<frmMtDat> detail = p.w->detailWindow();
     QVERIFY(detail && !detail->isHidden());
     QSignalSpy unloaded(p.w.get(), &frmMain::unloaded);

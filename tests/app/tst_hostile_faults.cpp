@@ -75,7 +75,7 @@ void TestHostileFaults::oneClickOnAnArrowGivesOneWarning()
     QCOMPARE(p.s->DispY0, 165600 - 60 * bar->singleStep());
 
     // Exit is reachable and saves the view of one step.
-    p.w->mnuExit_Click();
+    p.w->mnuExit->trigger();
     QCOMPARE(ReadStore(QStringLiteral("Disp/DispY0")), QString::number(p.s->DispY0));
 }
 
@@ -112,7 +112,7 @@ void TestHostileFaults::unusableStoredValuesAreReplaced()
     QVERIFY(frame.height() * kTwipsPerPixel >= kMinWindowHeightTwips);
 
     // What is saved at Exit starts the program the same way again.
-    p.w->mnuExit_Click();
+    p.w->mnuExit->trigger();
     Program again(dir_->path());
     QVERIFY(again.platform.messages.empty());
     QCOMPARE(again.s->DispX0, p.s->DispX0);

@@ -59,8 +59,8 @@ class tst_soak : public QObject {
     QString broken() const
     {
         const State& s = *p->s;
-        if (s.Ex_Level != 1 && s.Ex_Level != 4 && s.Ex_Level != 16)
-            return QStringLiteral("Ex_Level %1").arg(s.Ex_Level);
+        if (!IsKnown(s.Ex_Level))
+            return QStringLiteral("Ex_Level %1").arg(int16_t(s.Ex_Level));
         if (!(s.WorldX0 <= s.DispX0 && s.DispX0 < s.DispX1 && s.DispX1 <= s.WorldX1 && s.WorldY1 <= s.DispY1
               && s.DispY1 < s.DispY0 && s.DispY0 <= s.WorldY0))
             return QStringLiteral("view %1,%2 - %3,%4 outside the world or empty")
@@ -106,9 +106,9 @@ class tst_soak : public QObject {
 
     void zoomIn(double x, double y)
     {
-        p->w->cmdMapBig_Click();
-        p->w->picMap_MouseMove(Qt::NoButton, {}, x, y);
-        p->w->picMap_MouseDown(Qt::LeftButton, {}, x, y);
+        p->w->mnuBig->trigger();
+        emit p->w->view->picMap->mouseMoved(Qt::NoButton, {}, x, y);
+        emit p->w->view->picMap->mousePressed(Qt::LeftButton, {}, x, y);
     }
 
 private slots:
@@ -129,7 +129,7 @@ private slots:
     {
         MapView& view = *p->w->view;
         for (const int16_t level : {int16_t(1), int16_t(4), int16_t(16)}) {
-            QCOMPARE(p->s->Ex_Level, level);
+            QCOMPARE(int16_t(p->s->Ex_Level), level);
             const int hStride = int(MapCanvas::InnerWidth * 720 / level / 60);
             const int vStride = int(MapCanvas::InnerHeight * 30 / level / 60);
             const QList<int> hs = positions(view.hsbPic->maximum(), hStride);
@@ -161,14 +161,14 @@ private slots:
         std::uniform_real_distribution<double> where(-20.0, 420.0);  // frames clamp at the edges
         long warm = 0;
         for (int i = 0; i < 1000; ++i) {
-            const int16_t before = p->s->Ex_Level;
+            const int16_t before = int16_t(p->s->Ex_Level);
             const bool in = before == 1 || (before == 4 && random() % 2);
             if (in)
                 zoomIn(where(random), where(random));
             else
-                p->w->cmdMapSmall_Click();
+                p->w->mnuSmall->trigger();
             const int16_t expected = in ? (before == 1 ? 4 : 16) : (before == 16 ? 4 : 1);
-            QCOMPARE(p->s->Ex_Level, expected);
+            QCOMPARE(int16_t(p->s->Ex_Level), expected);
             const QString b = broken();
             if (!b.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("zoom %1 (%2 -> %3): %4").arg(i).arg(before).arg(expected).arg(b)));
@@ -198,8 +198,8 @@ private slots:
         if (kMeasureMemory)
             QVERIFY2(end - warm < kMemoryMarginKiB, qPrintable(QStringLiteral("grew by %1 KiB").arg(end - warm)));
         // A redraw after the reads still holds.
-        if (p->s->Ex_Level == 16)
-            p->w->cmdMapSmall_Click();
+        if (p->s->Ex_Level == Magnification::X16)
+            p->w->mnuSmall->trigger();
         else
             zoomIn(200, 200);
         QCOMPARE(broken(), QString());

@@ -103,11 +103,11 @@ void TestSettings::emptyStoreGivesFirstRunState()
     QCOMPARE(s->MtDat_Left, 0);
     QCOMPARE(s->MtDat_Height, 4668);
     QCOMPARE(s->MtDat_Width, 6096);
-    QCOMPARE(s->Disp, 1);
+    QCOMPARE(int16_t(s->Disp), int16_t(1));
     QCOMPARE(s->Shukushaku[0], kFalse);
     QCOMPARE(s->Shukushaku[1], kTrue);
     QCOMPARE(s->Shukushaku[2], kTrue);
-    QCOMPARE(s->Ex_Level, 1);
+    QCOMPARE(int16_t(s->Ex_Level), int16_t(1));
     QCOMPARE(s->DispX0, 9644400);
     QCOMPARE(s->DispY0, 165600);
     QCOMPARE(s->DispX1, 9931680);
@@ -155,9 +155,9 @@ void TestSettings::everyKeyRoundTrips()
     s->MtDat_Left = -32768;
     s->MtDat_Height = 5000;
     s->MtDat_Width = 6000;
-    s->Disp = 2;
+    s->Disp = MountainDisplay::Always;
     s->Shukushaku = {kTrue, kFalse, kFalse};
-    s->Ex_Level = 16;
+    s->Ex_Level = Magnification::X16;
     s->DispX0 = 9700000;
     s->DispY0 = 130000;
     s->DispX1 = 9717955;
@@ -188,7 +188,7 @@ void TestSettings::everyKeyRoundTrips()
     QCOMPARE(r->MtDat_Width, s->MtDat_Width);
     QCOMPARE(r->Disp, s->Disp);
     QCOMPARE(r->Shukushaku, s->Shukushaku);
-    QCOMPARE(r->Ex_Level, s->Ex_Level);
+    QCOMPARE(int16_t(r->Ex_Level), int16_t(s->Ex_Level));
     QCOMPARE(r->DispX0, s->DispX0);
     QCOMPARE(r->DispY0, s->DispY0);
     QCOMPARE(r->DispX1, s->DispX1);
@@ -502,7 +502,7 @@ void TestSettings::interruptedSaveLeftoversRemoved()
 
     auto s = FreshState();
     LoadSettings(*s);
-    QCOMPARE(s->Disp, int16_t(2));
+    QCOMPARE(int16_t(s->Disp), int16_t(2));
     const QStringList left = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
     QCOMPARE(left, QStringList({"Kumoro.ini", "Kumoro.ini.Ab12Cd", "Kumoro.ini.AbCdEfG", "Kumoro.ini.DirXyz",
                                 "Kumoro.ini.LinkXy", "Kumoro.ini.RecEnt", "Kumoro.ini.backup", "Kumoro.ini.bak",

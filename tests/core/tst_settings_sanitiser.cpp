@@ -49,16 +49,16 @@ void TestSettingsSanitiser::displayOptions()
     auto s = std::make_unique<State>();
     SetLayoutConstants(*s);
     InitDefaults(*s);
-    s->Ex_Level = 4;
+    s->Ex_Level = Magnification::X4;
     s->DispX0 = Level4.x0, s->DispY0 = Level4.y0, s->DispX1 = Level4.x1, s->DispY1 = Level4.y1;
-    s->Disp = int16_t(disp);
+    s->Disp = MountainDisplay(disp);
     s->Shukushaku = {kTrue, int16_t(flag4), 7};
     DropUnusableDisplaySettings(*s);
     QTEST(int(s->Disp), "wantDisp");
     QTEST(int(s->Shukushaku[1]), "wantFlag4");
     QCOMPARE(s->Shukushaku[0], kTrue);
     QCOMPARE(s->Shukushaku[2], kTrue);  // 7 is no flag: its default
-    QCOMPARE(s->Ex_Level, int16_t(4));
+    QCOMPARE(int16_t(s->Ex_Level), int16_t(4));
     QCOMPARE(s->DispX1, Level4.x1);
 }
 
@@ -90,9 +90,9 @@ void TestSettingsSanitiser::viewRectangle()
     auto s = std::make_unique<State>();
     SetLayoutConstants(*s);
     InitDefaults(*s);
-    s->Disp = 2;
+    s->Disp = MountainDisplay::Always;
     s->Shukushaku = {kTrue, kFalse, kFalse};
-    s->Ex_Level = int16_t(level);
+    s->Ex_Level = Magnification(level);
     s->DispX0 = stored.x0, s->DispY0 = stored.y0, s->DispX1 = stored.x1, s->DispY1 = stored.y1;
     DropUnusableDisplaySettings(*s);
 
@@ -102,7 +102,7 @@ void TestSettingsSanitiser::viewRectangle()
     QCOMPARE(s->DispX1, want.x1);
     QCOMPARE(s->DispY1, want.y1);
     QCOMPARE(int(s->Ex_Level), level == 5 ? 1 : level);  // kept unless it is no magnification
-    QCOMPARE(s->Disp, int16_t(2));  // the other values stay
+    QCOMPARE(int16_t(s->Disp), int16_t(2));  // the other values stay
     QCOMPARE(s->Shukushaku[0], kTrue);
 }
 

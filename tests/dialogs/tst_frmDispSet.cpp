@@ -42,7 +42,7 @@ private slots:
     void init()
     {
         s_ = std::make_unique<State>();
-        s_->Disp = 1;
+        s_->Disp = MountainDisplay::ByMagnification;
         s_->Shukushaku = {kFalse, kTrue, kTrue};
         s_->HelpFile = QStringLiteral("Kumoro.HLP");
         platform_.clear();
@@ -68,7 +68,7 @@ private slots:
         QFETCH(QString, selected);
         QFETCH(bool, boxesEnabled);
         QFETCH(QList<bool>, ticked);
-        s_->Disp = static_cast<int16_t>(disp);
+        s_->Disp = static_cast<MountainDisplay>(disp);
         frmDispSet dlg(*s_, platform_);
         QCOMPARE(dlg.windowTitle(), QStringLiteral("表示設定"));
         QCOMPARE(SelectedOption(&dlg), selected);
@@ -132,14 +132,14 @@ private slots:
         QFETCH(QString, button);
         QFETCH(int, expectedDisp);
         QFETCH(Flags, expectedFlags);
-        s_->Disp = static_cast<int16_t>(disp);
+        s_->Disp = static_cast<MountainDisplay>(disp);
         frmDispSet dlg(*s_, platform_);
         dlg.show();
         if (!option.isEmpty())
             Child<QRadioButton>(&dlg, option)->click();
         for (int i = 0; i < ticks.size(); ++i)
             Box(&dlg, i)->setChecked(ticks[i]);
-        QCOMPARE(s_->Disp, static_cast<int16_t>(disp));  // nothing before "設定"
+        QCOMPARE(int16_t(s_->Disp), static_cast<int16_t>(disp));  // nothing before "設定"
         Child<QPushButton>(&dlg, button)->click();
         QVERIFY(!dlg.isVisible());
         QCOMPARE(dlg.result(), button == QLatin1String("cmdSet") ? int(QDialog::Accepted)
@@ -154,7 +154,7 @@ private slots:
         dlg.show();
         Child<QRadioButton>(&dlg, "optDispAll")->click();
         dlg.close();
-        QCOMPARE(s_->Disp, int16_t(1));
+        QCOMPARE(int16_t(s_->Disp), int16_t(1));
     }
 
     void reopenedAfterNeverShowsItDisabled()

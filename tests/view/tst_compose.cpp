@@ -70,7 +70,7 @@ class TestCompose : public QObject {
         InitDefaults(s);
         InitMapTable(s);
         s.MapDir = mapDir;
-        s.Ex_Level = exLevel;
+        s.Ex_Level = Magnification(exLevel);
     }
 
     void compose(int x0, int y0, int x1, int y1)

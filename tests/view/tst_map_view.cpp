@@ -90,7 +90,7 @@ private slots:
         State s;
         SetLayoutConstants(s);
         InitDefaults(s);
-        s.Ex_Level = int16_t(exLevel);
+        s.Ex_Level = Magnification(exLevel);
         s.DispX0 = 9644400;
         s.DispY0 = 165600;
         MapView view;
@@ -128,7 +128,7 @@ private slots:
         State s;
         SetLayoutConstants(s);
         InitDefaults(s);
-        s.Ex_Level = 1;
+        s.Ex_Level = Magnification::X1;
         s.DispX0 = dispX0;
         s.DispY0 = dispY0;
         MapView view;

@@ -20,7 +20,7 @@ State firstRunState(int16_t level = 1)
     State s;
     SetLayoutConstants(s);
     InitDefaults(s);
-    s.Ex_Level = level;
+    s.Ex_Level = Magnification(level);
     s.DispX0 = 9644400;
     s.DispY0 = 165600;
     s.DispX1 = RoundEven32(s.DispX0 + 399.0 * 720 / level);
@@ -266,10 +266,10 @@ void TestNavigation::scrollRect()
 
 void TestNavigation::zoomLevels()
 {
-    QCOMPARE(ZoomInLevel(1), int16_t(4));
-    QCOMPARE(ZoomInLevel(4), int16_t(16));
-    QCOMPARE(ZoomOutLevel(16), int16_t(4));
-    QCOMPARE(ZoomOutLevel(4), int16_t(1));
+    QCOMPARE(ZoomedIn(Magnification::X1), Magnification::X4);
+    QCOMPARE(ZoomedIn(Magnification::X4), Magnification::X16);
+    QCOMPARE(ZoomedOut(Magnification::X16), Magnification::X4);
+    QCOMPARE(ZoomedOut(Magnification::X4), Magnification::X1);
 }
 
 QTEST_MAIN(TestNavigation)

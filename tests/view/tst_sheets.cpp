@@ -77,7 +77,7 @@ private slots:
         SetLayoutConstants(s);
         InitDefaults(s);
         s.MapDir = dir.path() + "/";
-        s.Ex_Level = 1;
+        s.Ex_Level = Magnification::X1;
         InitMapTable(s);
     }
 

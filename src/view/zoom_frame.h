@@ -1,0 +1,54 @@
+#pragma once
+// The zoom frame: after the zoom-in command a 100 x 100 red frame follows
+// the pointer over the map until a click zooms in on the area it covers.
+// ZoomFrame owns the mode (ExMode), the frame's drawn place (WakuX, WakuY;
+// -1 when none is drawn) and the rules for putting the pixels under it back.
+#include "core/state.h"
+
+#include <cstdint>
+
+class MapCanvas;
+
+struct WorldRect {
+    int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // west, north, east, south
+};
+
+class ZoomFrame {
+public:
+    ZoomFrame(const State& s, MapCanvas& canvas) : s_(s), canvas_(canvas) {}
+
+    int16_t ExMode = kFalse;
+    int16_t WakuX = -1;
+    int16_t WakuY = -1;
+
+    bool on() const { return ExMode == kTrue; }
+
+    // The zoom-in command: the mode on. A frame drawn while the mode was off
+    // is no longer on the picture.
+    void Start();
+
+    // Draws the frame centred on the pointer, clamped into the view, and
+    // shows it at once.
+    void Follow(double x, double y);
+
+    // Puts back the pixels under a drawn frame, before another command
+    // redraws the view.
+    void Erase();
+
+    // A redraw has removed the frame: there is nothing to put back.
+    void Forget();
+
+    // Another mouse button or Esc: the mode off, the frame erased and the
+    // view shown at once.
+    void Cancel();
+
+    // The mode off for a zoom, whose redraw removes the frame.
+    void Stop() { ExMode = kFalse; }
+
+    // The world rectangle the frame covers when placed at the pointer (x, y).
+    WorldRect Target(double x, double y) const;
+
+private:
+    const State& s_;
+    MapCanvas& canvas_;
+};
