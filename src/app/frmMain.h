@@ -134,17 +134,21 @@ private:
     void vsbPic_Change();
     void cmdMapBig_Click();
     void cmdMapSmall_Click();
-    void picMap_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, double x, double y);
-    void picMap_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y);
     void SetMagnification(Magnification level);
     void ZoomIn(double x, double y);
 
-    // Mountain markers and picking (frmMain_yama.cpp).
+    // Mountain markers (frmMain_yama.cpp).
     void chkYama_Click(int16_t Value);
     void ToggleYama(int16_t Value);
-    void lblMt_MouseMove();
     void SetYamaFromLevel();  // YamaOn and chkYama from the level's flag
+
+    // The pointer over the map: hover, the frame, picking a triangle
+    // (frmMain_pointer.cpp).
+    void picMap_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, double x, double y);
+    void picMap_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y);
+    void lblMt_MouseMove();
     void PickMountain(double x, double y);
+    void OpenDetailWindow();
 
     // Finding a mountain by name (frmMain_find.cpp).
     void mnuFind_Click();
@@ -160,7 +164,8 @@ private:
 
     void DispMapView();  // DispMap with the view rectangle
     void ForgetWaku();   // erase a drawn frame before a redraw
-    void OpenDetailWindow();
+    // The detail window (frmMain_detail.cpp).
+    void MakeDetailWindow();  // once, with its climb log connected
     void RecordDetailGeometry();
     void CloseDetailWindow();
 

@@ -9,24 +9,13 @@ frmMtDat* frmMain::detailWindow() const
     return mtDat_;
 }
 
-void frmMain::OpenDetailWindow()
+void frmMain::MakeDetailWindow()
 {
-    // Opened once and reused; it fills itself from CurPlot and resets the
-    // busy pointer when it loads or is activated.
-    if (!mtDat_) {
-        mtDat_ = new frmMtDat(s_, platform_, this);
-        connectHandler(mtDat_.data(), &frmMtDat::climbLogChanged, &frmMain::ClimbLogChanged);
-    }
-    if (!mtDat_->isLoaded()) {
-        mtDat_->show();
+    if (mtDat_)
         return;
-    }
-    mtDat_->show();
-    mtDat_->raise();
-    mtDat_->activateWindow();
-    // Refill now rather than when the platform reports the activation;
-    // a later report fills it with the same record.
-    mtDat_->Form_Activate();
+    mtDat_ = new frmMtDat(s_, platform_, this);
+    // A climb ticked there shows on the map at once.
+    connectHandler(mtDat_.data(), &frmMtDat::climbLogChanged, &frmMain::ClimbLogChanged);
 }
 
 void frmMain::RecordDetailGeometry()

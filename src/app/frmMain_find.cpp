@@ -15,8 +15,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QKeySequence>
-#include <QMenu>
 #include <QToolButton>
 
 namespace {
@@ -87,8 +85,7 @@ void frmMain::FoundMountain_Detail(int mtIndex)
             break;
         }
     }
-    if (!mtDat_)
-        mtDat_ = new frmMtDat(s_, platform_, this);
+    MakeDetailWindow();
     mtDat_->PinRecord(mtIndex);
     platform_.setBusy(true);
     OpenDetailWindow();

@@ -5,11 +5,9 @@
 #include "core/state.h"
 #include "view/map_view.h"
 #include "view/navigation.h"
-#include "view/picking.h"
 #include "view/set_scroll.h"
 #include "view/zoom_frame.h"
 
-#include <QCheckBox>
 #include <QSignalBlocker>
 
 void frmMain::hsbPic_Change()
@@ -56,28 +54,6 @@ void frmMain::cmdMapSmall_Click()
     frame_->Stop();
     frame_->Forget();
     platform_.setBusy(false);
-}
-
-void frmMain::picMap_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y)
-{
-    if (!view->lblMessage->isHidden())
-        view->hideMessage();
-    if (frame_->on()) {
-        frame_->Follow(x, y);
-    } else if (YamaOn == kTrue) {
-        s_.CurPlot = FindNearMt(s_, float(x), float(y));
-        ShowMtName(s_, *view, s_.CurPlot, float(x), float(y));
-    }
-}
-
-void frmMain::picMap_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, double x, double y)
-{
-    if (button != Qt::LeftButton)
-        frame_->Cancel();
-    else if (frame_->on())
-        ZoomIn(x, y);
-    else
-        PickMountain(x, y);
 }
 
 void frmMain::ZoomIn(double x, double y)

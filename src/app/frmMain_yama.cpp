@@ -1,5 +1,4 @@
-// The mountain markers: the check box, and picking a mountain to open the
-// detail window.
+// The mountain markers: the check box and the display settings behind it.
 #include "app/frmMain.h"
 
 #include "core/platform.h"
@@ -7,7 +6,6 @@
 #include "view/compose.h"
 #include "view/map_view.h"
 #include "view/overlays.h"
-#include "view/picking.h"
 
 #include <QCheckBox>
 
@@ -58,20 +56,4 @@ void frmMain::SetYamaFromLevel()
     YamaOn = MountainsShownAt(s_, s_.Ex_Level) ? kTrue : kFalse;
     // A change of the box runs its handling; the same state runs nothing.
     chkYama->setChecked(YamaOn == kTrue);
-}
-
-void frmMain::lblMt_MouseMove()
-{
-    view->lblMt->hide();
-}
-
-void frmMain::PickMountain(double x, double y)
-{
-    if (YamaOn != kTrue)
-        return;
-    s_.CurPlot = FindNearMt(s_, float(x), float(y));
-    if (s_.CurPlot < 0)
-        return;
-    platform_.setBusy(true);
-    OpenDetailWindow();
 }
