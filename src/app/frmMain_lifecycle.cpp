@@ -90,7 +90,8 @@ void frmMain::Form_Activate()
 
 void frmMain::Form_Unload()
 {
-    SaveSettings(s_, platform_);
+    platform_.show(SaveSettings(s_));
+    platform_.help(QStringLiteral("frmMain"), s_.HelpFile, HelpCommand::Quit, 0);
 }
 
 void frmMain::mnuExit_Click()

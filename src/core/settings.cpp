@@ -1,7 +1,6 @@
 #include "core/settings.h"
 
 #include "core/data_dirs.h"
-#include "core/platform.h"
 #include "core/regular_file.h"
 #include "core/settings_file.h"
 #include "core/state.h"
@@ -77,16 +76,17 @@ public:
     }
 
     // Writes the file now; on failure, one warning naming the file.
-    void commit(Platform& platform)
+    Report commit()
     {
         const FileStamp before = StampOf(settings_.fileName());
         settings_.sync();
-        const StoreStatus status = settings_.status() == QSettings::NoError       ? StoreStatus::NoError
-                                   : settings_.status() == QSettings::FormatError ? StoreStatus::FormatError
-                                                                                  : StoreStatus::AccessError;
+        const StoreStatus status = settings_.status() == QSettings::NoError ? StoreStatus::NoError
+            : settings_.status() == QSettings::FormatError                  ? StoreStatus::FormatError
+                                                                            : StoreStatus::AccessError;
+        Report report;
         if (!SaveReachedFile(status, before, StampOf(settings_.fileName())))
-            platform.messageBox(QStringLiteral("設定を保存できませんでした。\r\n") + settings_.fileName(),
-                                MsgIcon::Exclamation);
+            report.add(QStringLiteral("設定を保存できませんでした。\r\n") + settings_.fileName(), MsgIcon::Exclamation);
+        return report;
     }
 
 private:
@@ -100,7 +100,7 @@ private:
     QSettings settings_;
 };
 
-} // namespace
+}  // namespace
 
 void LoadSettings(State& s)
 {
@@ -148,46 +148,43 @@ int32_t DefaultDispY1(const State& s)
     return RoundEven32(s.DispY0 - (s.PicMapHeight - 1) * double(s.UnitsPerPixelY));
 }
 
-void SaveSettings(State& s, Platform& platform)
+Report SaveSettings(const State& s)
 {
-    {
-        Store store;
-        store.writeText(kSectionKumoro, QStringLiteral("MapDir"), s.MapDir);
-        store.writeText(kSectionKumoro, QStringLiteral("MtDataFile"), s.MtDataFile);
+    Store store;
+    store.writeText(kSectionKumoro, QStringLiteral("MapDir"), s.MapDir);
+    store.writeText(kSectionKumoro, QStringLiteral("MtDataFile"), s.MtDataFile);
 
-        store.writeInt(kSectionWindow, QStringLiteral("Kumoro_Top"), s.Kumoro_Top);
-        store.writeInt(kSectionWindow, QStringLiteral("Kumoro_Left"), s.Kumoro_Left);
-        store.writeInt(kSectionWindow, QStringLiteral("Kumoro_Height"), s.Kumoro_Height);
-        store.writeInt(kSectionWindow, QStringLiteral("Kumoro_Width"), s.Kumoro_Width);
-        if (s.MtDatLoaded == kTrue) {
-            store.writeInt(kSectionWindow, QStringLiteral("MtDat_Top"), s.MtDat_Top);
-            store.writeInt(kSectionWindow, QStringLiteral("MtDat_Left"), s.MtDat_Left);
-            store.writeInt(kSectionWindow, QStringLiteral("MtDat_Height"), s.MtDat_Height);
-            store.writeInt(kSectionWindow, QStringLiteral("MtDat_Width"), s.MtDat_Width);
-        }
-
-        store.writeInt(kSectionDisp, QStringLiteral("Disp"), int16_t(s.Disp));
-        store.writeInt(kSectionDisp, QStringLiteral("Shukushaku1"), s.Shukushaku[0]);
-        store.writeInt(kSectionDisp, QStringLiteral("Shukushaku4"), s.Shukushaku[1]);
-        store.writeInt(kSectionDisp, QStringLiteral("Shukushaku16"), s.Shukushaku[2]);
-        store.writeInt(kSectionDisp, QStringLiteral("DispX0"), s.DispX0);
-        store.writeInt(kSectionDisp, QStringLiteral("DispY0"), s.DispY0);
-        store.writeInt(kSectionDisp, QStringLiteral("DispX1"), s.DispX1);
-        store.writeInt(kSectionDisp, QStringLiteral("DispY1"), s.DispY1);
-        store.writeInt(kSectionDisp, QStringLiteral("Ex_Level"), int16_t(s.Ex_Level));
-        store.commit(platform);
+    store.writeInt(kSectionWindow, QStringLiteral("Kumoro_Top"), s.Kumoro_Top);
+    store.writeInt(kSectionWindow, QStringLiteral("Kumoro_Left"), s.Kumoro_Left);
+    store.writeInt(kSectionWindow, QStringLiteral("Kumoro_Height"), s.Kumoro_Height);
+    store.writeInt(kSectionWindow, QStringLiteral("Kumoro_Width"), s.Kumoro_Width);
+    if (s.MtDatLoaded == kTrue) {
+        store.writeInt(kSectionWindow, QStringLiteral("MtDat_Top"), s.MtDat_Top);
+        store.writeInt(kSectionWindow, QStringLiteral("MtDat_Left"), s.MtDat_Left);
+        store.writeInt(kSectionWindow, QStringLiteral("MtDat_Height"), s.MtDat_Height);
+        store.writeInt(kSectionWindow, QStringLiteral("MtDat_Width"), s.MtDat_Width);
     }
-    platform.help(QStringLiteral("frmMain"), s.HelpFile, HelpCommand::Quit, 0);
+
+    store.writeInt(kSectionDisp, QStringLiteral("Disp"), int16_t(s.Disp));
+    store.writeInt(kSectionDisp, QStringLiteral("Shukushaku1"), s.Shukushaku[0]);
+    store.writeInt(kSectionDisp, QStringLiteral("Shukushaku4"), s.Shukushaku[1]);
+    store.writeInt(kSectionDisp, QStringLiteral("Shukushaku16"), s.Shukushaku[2]);
+    store.writeInt(kSectionDisp, QStringLiteral("DispX0"), s.DispX0);
+    store.writeInt(kSectionDisp, QStringLiteral("DispY0"), s.DispY0);
+    store.writeInt(kSectionDisp, QStringLiteral("DispX1"), s.DispX1);
+    store.writeInt(kSectionDisp, QStringLiteral("DispY1"), s.DispY1);
+    store.writeInt(kSectionDisp, QStringLiteral("Ex_Level"), int16_t(s.Ex_Level));
+    return store.commit();
 }
 
-void SaveFileSettings(State& s, Platform& platform)
+Report SaveFileSettings(const State& s)
 {
     Store store;
     store.writeText(kSectionKumoro, QStringLiteral("MapDir"), s.MapDir);
     store.writeInt(kSectionKumoro, QStringLiteral("InitReadData"), s.InitReadData);
     store.writeText(kSectionKumoro, QStringLiteral("MtDataFile"), s.MtDataFile);
     store.writeText(kSectionKumoro, QStringLiteral("TownDataFile"), s.TownDataFile);
-    store.commit(platform);
+    return store.commit();
 }
 
 QString SettingsFilePath()

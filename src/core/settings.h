@@ -2,10 +2,11 @@
 // The per-user settings store: QSettings INI in user scope, organisation and
 // application "Kumoro" (~/.config/Kumoro/Kumoro.ini), sections "Kumoro",
 // "Window" and "Disp".
+#include "core/report.h"
+
 #include <QString>
 #include <cstdint>
 
-class Platform;
 struct State;
 
 // Defaults of the stored window sizes (twips) and the view's near corner.
@@ -27,14 +28,15 @@ int32_t DefaultDispY1(const State& s);
 // an interrupted save are removed first.
 void LoadSettings(State& s);
 
-// Writes the persisted variables (MtDat_ keys only when MtDatLoaded), then
-// sends the help viewer its closing request. A store that cannot be written
-// is reported once with a warning naming the file.
-void SaveSettings(State& s, Platform& platform);
+// Writes the persisted variables (MtDat_ keys only when MtDatLoaded). A
+// store that cannot be written is reported once with a warning naming the
+// file.
+[[nodiscard]] Report SaveSettings(const State& s);
 
 // The file settings dialog's confirm: "MapDir", "InitReadData",
-// "MtDataFile", "TownDataFile" in section "Kumoro".
-void SaveFileSettings(State& s, Platform& platform);
+// "MtDataFile", "TownDataFile" in section "Kumoro". A store that cannot be
+// written is reported as by SaveSettings.
+[[nodiscard]] Report SaveFileSettings(const State& s);
 
 // Path of the settings file (for messages and tests).
 QString SettingsFilePath();

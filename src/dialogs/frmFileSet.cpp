@@ -26,7 +26,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, in
     return label;
 }
 
-} // namespace
+}  // namespace
 
 QString MapDirWithSeparator(const QString& text)
 {
@@ -60,25 +60,27 @@ void frmFileSet::BuildControls()
     SetTwipsGeometry(dataRow, 144, 504, 5988, 732);
 
     chkKidou = PlaceNamed(new QCheckBox(QStringLiteral("起動と同時にデータを読み込む"), this),
-                     QStringLiteral("chkKidou"), 144, 216, 3252, 228);
+                          QStringLiteral("chkKidou"), 144, 216, 3252, 228);
     auto* datLabel = MakeLabel(this, QStringLiteral("山岳データファイル（フルファイル名）"), 360, 504, 3372, 288);
     datLabel->setAutoFillBackground(true);  // covers the rectangle's top edge
     datLabel->adjustSize();
     txtDatFile = PlaceNamed(new QLineEdit(this), QStringLiteral("txtDatFile"), 288, 792, 5076, 348);
-    cmdRefData = PlaceNamed(MakeButton(this, QStringLiteral("参照")), QStringLiteral("cmdRefData"), 5400, 792, 588, 372);
+    cmdRefData =
+        PlaceNamed(MakeButton(this, QStringLiteral("参照")), QStringLiteral("cmdRefData"), 5400, 792, 588, 372);
 
     MakeLabel(this, QStringLiteral("地図ファイルディレクトリ"), 288, 1368, 2268, 216);
     txtMapDir = PlaceNamed(new QLineEdit(this), QStringLiteral("txtMapDir"), 288, 1584, 5076, 348);
-    cmdRefMapDir = PlaceNamed(MakeButton(this, QStringLiteral("参照")), QStringLiteral("cmdRefMapDir"),
-                         5400, 1584, 588, 372);
+    cmdRefMapDir =
+        PlaceNamed(MakeButton(this, QStringLiteral("参照")), QStringLiteral("cmdRefMapDir"), 5400, 1584, 588, 372);
 
     MakeLabel(this, QStringLiteral("街_所在地ファイル"), 288, 2088, 1836, 216);
     txtTownFile = PlaceNamed(new QLineEdit(this), QStringLiteral("txtTownFile"), 288, 2376, 5076, 348);
-    cmdRefTown = PlaceNamed(MakeButton(this, QStringLiteral("参照")), QStringLiteral("cmdRefTown"), 5400, 2376, 588, 372);
+    cmdRefTown =
+        PlaceNamed(MakeButton(this, QStringLiteral("参照")), QStringLiteral("cmdRefTown"), 5400, 2376, 588, 372);
 
     cmdSet = PlaceNamed(MakeButton(this, QStringLiteral("設定")), QStringLiteral("cmdSet"), 6408, 108, 1020, 396);
-    cmdCancel = PlaceNamed(MakeButton(this, QStringLiteral("キャンセル")), QStringLiteral("cmdCancel"),
-                      6408, 588, 1020, 396);
+    cmdCancel =
+        PlaceNamed(MakeButton(this, QStringLiteral("キャンセル")), QStringLiteral("cmdCancel"), 6408, 588, 1020, 396);
     cmdHelp = PlaceNamed(MakeButton(this, QStringLiteral("ヘルプ")), QStringLiteral("cmdHelp"), 6408, 1368, 1020, 396);
 
     dataRow->lower();
@@ -157,7 +159,7 @@ void frmFileSet::cmdSet_Click()
     s_.InitReadData = KidouFlag;
     s_.MtDataFile = txtDatFile->text();
     s_.TownDataFile = txtTownFile->text();
-    SaveFileSettings(s_, platform_);
+    platform_.show(SaveFileSettings(s_));
     close();
 }
 

@@ -9,10 +9,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
@@ -52,6 +55,8 @@ private slots:
     void copyTakesTheImageWithTheFrame();
     void exitRecordsGeometryCloseBoxDoesNot();
     void settingsRoundTripThroughStartAndExit();
+    void exitWarnsOfTheStoreThenClosesHelp_data();
+    void exitWarnsOfTheStoreThenClosesHelp();
     void aboutBoxAndFileSettingsOpen();
     void helpRequests_data();
     void helpRequests();
@@ -453,6 +458,44 @@ void TestMainLifecycle::settingsRoundTripThroughStartAndExit()
     QCOMPARE(store->allKeys().size(), stored.size());
     for (const auto& [key, value] : stored)
         QCOMPARE(store->value(key).toString(), value);
+}
+
+void TestMainLifecycle::exitWarnsOfTheStoreThenClosesHelp_data()
+{
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("writable store") << true;
+    QTest::newRow("unwritable store") << false;
+}
+
+void TestMainLifecycle::exitWarnsOfTheStoreThenClosesHelp()
+{
+    QFETCH(bool, writable);
+    Program p(dir_->path());
+    const QString dir = QFileInfo(SettingsFilePath()).path();
+    const auto restore = qScopeGuard([&] {
+        QFile::remove(dir);
+        QDir().mkpath(dir);
+    });
+    if (!writable) {
+        // A plain file where the settings directory belongs.
+        QVERIFY(QDir(dir).removeRecursively());
+        QFile blocker(dir);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    p.platform.clear();
+    p.w->mnuExit->trigger();
+
+    // The warning, when there is one, comes before the help viewer is closed.
+    QCOMPARE(p.platform.events, writable ? QStringList{"help"} : QStringList({"message", "help"}));
+    if (!writable) {
+        QCOMPARE(p.platform.messages[0].text, QStringLiteral("設定を保存できませんでした。\r\n") + SettingsFilePath());
+        QCOMPARE(p.platform.messages[0].icon, MsgIcon::Exclamation);
+    }
+    const RecordedHelp& h = p.platform.helps.back();
+    QCOMPARE(h.window, QStringLiteral("frmMain"));
+    QCOMPARE(h.helpFile, p.s->HelpFile);
+    QCOMPARE(h.command, HelpCommand::Quit);
+    QCOMPARE(h.data, 0);
 }
 
 void TestMainLifecycle::aboutBoxAndFileSettingsOpen()

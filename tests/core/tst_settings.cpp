@@ -3,7 +3,6 @@
 #include "core/settings.h"
 #include "core/settings_file.h"
 #include "core/state.h"
-#include "recording_platform.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -37,8 +36,8 @@ void WriteStore(const QByteArray& bytes)
     file.write(bytes);
     file.close();
     QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(++generation * 10),
-                             QFileDevice::FileModificationTime));
+    QVERIFY(
+        file.setFileTime(QDateTime::currentDateTime().addSecs(++generation * 10), QFileDevice::FileModificationTime));
 }
 
 QByteArray StoreBytes()
@@ -52,7 +51,7 @@ QString Stored(const QString& key)
     return QSettings(SettingsFilePath(), QSettings::IniFormat).value(key).toString();
 }
 
-} // namespace
+}  // namespace
 
 class TestSettings : public QObject {
     Q_OBJECT
@@ -71,7 +70,7 @@ private slots:
     void badValuesGiveTheDefault();
     void textWithCommaKeptWhole();
     void saveReplacesTheFileInOneStep();
-    void unwritableStoreWarnsOnceAndStillClosesHelp();
+    void unwritableStoreWarnsOnce();
     void cp932TextKeepsItsPath_data();
     void cp932TextKeepsItsPath();
     void garbageStoreIsReplacedWithoutWarning();
@@ -164,15 +163,7 @@ void TestSettings::everyKeyRoundTrips()
     s->DispY1 = 129251;
     s->HelpFile = QStringLiteral("/opt/kumoro/Kumoro.HLP");
 
-    RecordingPlatform platform;
-    SaveSettings(*s, platform);
-    QVERIFY(platform.messages.empty());
-    QCOMPARE(platform.events, QStringList{QStringLiteral("help")});
-    QCOMPARE(platform.helps.size(), size_t(1));
-    QCOMPARE(platform.helps[0].window, QStringLiteral("frmMain"));
-    QCOMPARE(platform.helps[0].helpFile, s->HelpFile);
-    QCOMPARE(platform.helps[0].command, HelpCommand::Quit);
-    QCOMPARE(platform.helps[0].data, 0);
+    QVERIFY(SaveSettings(*s).empty());
 
     auto r = FreshState();
     LoadSettings(*r);
@@ -211,8 +202,7 @@ void TestSettings::detailWindowKeysUntouchedWhenNeverOpened()
     s->MtDat_Height = 3;
     s->MtDat_Width = 4;
     s->MtDatLoaded = kFalse;
-    RecordingPlatform platform;
-    SaveSettings(*s, platform);
+    QVERIFY(SaveSettings(*s).empty());
 
     QCOMPARE(Stored("Window/MtDat_Top"), QStringLiteral("111"));
     QCOMPARE(Stored("Window/MtDat_Left"), QStringLiteral("222"));
@@ -228,9 +218,7 @@ void TestSettings::fileSettingsWriteTheirFourKeys()
     s->InitReadData = kFalse;
     s->MtDataFile = QStringLiteral("/data/y.csv");
     s->TownDataFile = QStringLiteral("/data/t.csv");
-    RecordingPlatform platform;
-    SaveFileSettings(*s, platform);
-    QVERIFY(platform.events.isEmpty());  // no help request from the file settings
+    QVERIFY(SaveFileSettings(*s).empty());
 
     QSettings stored(SettingsFilePath(), QSettings::IniFormat);
     QCOMPARE(stored.allKeys().size(), 4);
@@ -246,15 +234,14 @@ void TestSettings::integersStoredAsPlainText()
     LoadSettings(*s);
     s->MtDatLoaded = kTrue;
     s->DispX1 = -5;
-    RecordingPlatform platform;
-    SaveSettings(*s, platform);
-    SaveFileSettings(*s, platform);
+    QVERIFY(SaveSettings(*s).empty());
+    QVERIFY(SaveFileSettings(*s).empty());
 
     const QByteArray bytes = StoreBytes();
-    for (const char* line : {"Kumoro_Top=0\n", "Kumoro_Height=5688\n", "Kumoro_Width=6696\n",
-                             "MtDat_Height=4668\n", "Disp=1\n", "Shukushaku1=0\n", "Shukushaku4=-1\n",
-                             "Ex_Level=1\n", "DispX0=9644400\n", "DispY0=165600\n", "DispX1=-5\n",
-                             "InitReadData=-1\n", "MapDir=/opt/kumoro/\n", "MtDataFile=/opt/kumoro/Yamdat.csv\n"})
+    for (const char* line :
+         {"Kumoro_Top=0\n", "Kumoro_Height=5688\n", "Kumoro_Width=6696\n", "MtDat_Height=4668\n", "Disp=1\n",
+          "Shukushaku1=0\n", "Shukushaku4=-1\n", "Ex_Level=1\n", "DispX0=9644400\n", "DispY0=165600\n", "DispX1=-5\n",
+          "InitReadData=-1\n", "MapDir=/opt/kumoro/\n", "MtDataFile=/opt/kumoro/Yamdat.csv\n"})
         QVERIFY2(bytes.contains(line), line);
     for (const char* section : {"[Kumoro]\n", "[Window]\n", "[Disp]\n"})
         QVERIFY2(bytes.contains(section), section);
@@ -269,15 +256,15 @@ void TestSettings::badValuesGiveTheDefault_data()
     QTest::addColumn<int>("dispX0");  // default 9644400
     QTest::newRow("text") << QByteArray("[Window]\nKumoro_Height=tall\n[Disp]\nDispX0=east\n") << 5688 << 9644400;
     QTest::newRow("empty") << QByteArray("[Window]\nKumoro_Height=\n[Disp]\nDispX0=\n") << 5688 << 9644400;
-    QTest::newRow("too large") << QByteArray("[Window]\nKumoro_Height=70000\n[Disp]\nDispX0=2147483648\n")
-                               << 5688 << 9644400;
-    QTest::newRow("too small") << QByteArray("[Window]\nKumoro_Height=-32769\n[Disp]\nDispX0=-2147483649\n")
-                               << 5688 << 9644400;
-    QTest::newRow("number then text") << QByteArray("[Window]\nKumoro_Height=12px\n[Disp]\nDispX0=5e3\n")
-                                      << 5688 << 9644400;
+    QTest::newRow("too large") << QByteArray("[Window]\nKumoro_Height=70000\n[Disp]\nDispX0=2147483648\n") << 5688
+                               << 9644400;
+    QTest::newRow("too small") << QByteArray("[Window]\nKumoro_Height=-32769\n[Disp]\nDispX0=-2147483649\n") << 5688
+                               << 9644400;
+    QTest::newRow("number then text") << QByteArray("[Window]\nKumoro_Height=12px\n[Disp]\nDispX0=5e3\n") << 5688
+                                      << 9644400;
     QTest::newRow("fraction") << QByteArray("[Window]\nKumoro_Height=4.5\n") << 5688 << 9644400;
-    QTest::newRow("limits fit") << QByteArray("[Window]\nKumoro_Height=-32768\n[Disp]\nDispX0=2147483647\n")
-                                << -32768 << 2147483647;
+    QTest::newRow("limits fit") << QByteArray("[Window]\nKumoro_Height=-32768\n[Disp]\nDispX0=2147483647\n") << -32768
+                                << 2147483647;
     QTest::newRow("blanks around") << QByteArray("[Window]\nKumoro_Height= 6000 \n") << 6000 << 9644400;
     QTest::newRow("not an ini file") << QByteArray("\x00\xff\xfe garbage [[[ =\n==\n", 20) << 5688 << 9644400;
 }
@@ -305,8 +292,7 @@ void TestSettings::textWithCommaKeptWhole()
 
     // Written by the program, it comes back unchanged.
     s->MtDataFile = QStringLiteral("/d/x, y.csv");
-    RecordingPlatform platform;
-    SaveSettings(*s, platform);
+    QVERIFY(SaveSettings(*s).empty());
     auto r = FreshState();
     LoadSettings(*r);
     QCOMPARE(r->MapDir, s->MapDir);
@@ -318,7 +304,7 @@ void TestSettings::saveReplacesTheFileInOneStep()
     // A new file is written beside the old and renamed over it: the old file
     // (its inode) is never truncated or overwritten in place.
     WriteStore("[Window]\nKumoro_Top=1\n");
-    struct stat before {};
+    struct stat before { };
     QCOMPARE(::stat(QFile::encodeName(SettingsFilePath()).constData(), &before), 0);
     const QString keep = SettingsFilePath() + QStringLiteral(".link");
     QFile::remove(keep);
@@ -326,10 +312,9 @@ void TestSettings::saveReplacesTheFileInOneStep()
 
     auto s = FreshState();
     LoadSettings(*s);
-    RecordingPlatform platform;
-    SaveSettings(*s, platform);
+    QVERIFY(SaveSettings(*s).empty());
 
-    struct stat after {};
+    struct stat after { };
     QCOMPARE(::stat(QFile::encodeName(SettingsFilePath()).constData(), &after), 0);
     QVERIFY(after.st_ino != before.st_ino);
     QFile old(keep);
@@ -341,7 +326,7 @@ void TestSettings::saveReplacesTheFileInOneStep()
     QCOMPARE(dir.entryList(QDir::Files), QStringList{QStringLiteral("Kumoro.ini")});  // no temporary left
 }
 
-void TestSettings::unwritableStoreWarnsOnceAndStillClosesHelp()
+void TestSettings::unwritableStoreWarnsOnce()
 {
     // A plain file where the settings directory belongs: nothing can be
     // created there, whoever runs the test.
@@ -354,17 +339,13 @@ void TestSettings::unwritableStoreWarnsOnceAndStillClosesHelp()
     auto s = FreshState();
     LoadSettings(*s);
     s->MtDatLoaded = kTrue;
-    RecordingPlatform platform;
-    SaveSettings(*s, platform);
-    QCOMPARE(platform.events, (QStringList{QStringLiteral("message"), QStringLiteral("help")}));
-    QCOMPARE(platform.messages[0].icon, MsgIcon::Exclamation);
-    QVERIFY(platform.messages[0].text.contains(SettingsFilePath()));
-    QCOMPARE(platform.helps[0].command, HelpCommand::Quit);
-
-    platform.clear();
-    SaveFileSettings(*s, platform);
-    QCOMPARE(platform.events, QStringList{QStringLiteral("message")});
-    QVERIFY(platform.messages[0].text.contains(SettingsFilePath()));
+    const QString warning = QStringLiteral("設定を保存できませんでした。\r\n") + SettingsFilePath();
+    for (const Report& report : {SaveSettings(*s), SaveFileSettings(*s)}) {
+        QCOMPARE(report.messages.size(), size_t(1));
+        QCOMPARE(report.messages[0].text, warning);
+        QCOMPARE(report.messages[0].icon, MsgIcon::Exclamation);
+        QVERIFY(!report.mustEnd);
+    }
 
     QFile::remove(dir);
     QDir().mkpath(dir);
@@ -376,9 +357,11 @@ void TestSettings::cp932TextKeepsItsPath_data()
     QTest::addColumn<QString>("path");
     // 山 is 8E 52; 表 is 95 5C, whose second byte is a backslash.
     QTest::newRow("CP932 path") << QByteArray("/home/\x8e\x52/Yamdat.csv") << QStringLiteral("/home/山/Yamdat.csv");
-    QTest::newRow("backslash as second byte") << QByteArray("/data/\x95\x5c/Yamdat.csv") << QStringLiteral("/data/表/Yamdat.csv");
+    QTest::newRow("backslash as second byte")
+        << QByteArray("/data/\x95\x5c/Yamdat.csv") << QStringLiteral("/data/表/Yamdat.csv");
     QTest::newRow("quoted") << QByteArray("\"/home/\x8e\x52 x/Yamdat.csv\"") << QStringLiteral("/home/山 x/Yamdat.csv");
-    QTest::newRow("UTF-8 stays UTF-8") << QByteArray("/home/\xe5\xb1\xb1/Yamdat.csv") << QStringLiteral("/home/山/Yamdat.csv");
+    QTest::newRow("UTF-8 stays UTF-8") << QByteArray("/home/\xe5\xb1\xb1/Yamdat.csv")
+                                       << QStringLiteral("/home/山/Yamdat.csv");
 }
 
 void TestSettings::cp932TextKeepsItsPath()
@@ -391,9 +374,7 @@ void TestSettings::cp932TextKeepsItsPath()
     QCOMPARE(s->MtDataFile, path);
     QCOMPARE(s->MapDir, QStringLiteral("/maps/"));
 
-    RecordingPlatform platform;
-    SaveSettings(*s, platform);
-    QVERIFY(platform.messages.empty());
+    QVERIFY(SaveSettings(*s).empty());
     QVERIFY(!StoreBytes().contains("\xef\xbf\xbd"));  // no U+FFFD written back
     auto again = FreshState();
     LoadSettings(*again);
@@ -427,16 +408,11 @@ void TestSettings::garbageStoreIsReplacedWithoutWarning()
     auto s = FreshState();
     LoadSettings(*s);
     s->MtDataFile = QStringLiteral("/data/Yamdat.csv");
-    RecordingPlatform platform;
-    SaveSettings(*s, platform);
-    QVERIFY(platform.messages.empty());
-    QCOMPARE(platform.events, QStringList{QStringLiteral("help")});
+    QVERIFY(SaveSettings(*s).empty());
     QCOMPARE(Stored(QStringLiteral("Kumoro/MtDataFile")), QStringLiteral("/data/Yamdat.csv"));
 
-    platform.clear();
     WriteStore(GarbageBytes());
-    SaveFileSettings(*s, platform);
-    QVERIFY(platform.messages.empty());
+    QVERIFY(SaveFileSettings(*s).empty());
     QCOMPARE(Stored(QStringLiteral("Kumoro/MtDataFile")), QStringLiteral("/data/Yamdat.csv"));
 }
 
@@ -449,11 +425,10 @@ void TestSettings::garbageStoreThatCannotBeReplacedWarns()
     QVERIFY(QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     auto s = FreshState();
     LoadSettings(*s);
-    RecordingPlatform platform;
-    SaveSettings(*s, platform);
+    const Report report = SaveSettings(*s);
     QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QCOMPARE(platform.messages.size(), size_t(1));
-    QVERIFY(platform.messages[0].text.contains(SettingsFilePath()));
+    QCOMPARE(report.messages.size(), size_t(1));
+    QVERIFY(report.messages[0].text.contains(SettingsFilePath()));
 }
 
 void TestSettings::saveCountsWhenTheFileWasReplaced()
@@ -470,8 +445,7 @@ void TestSettings::saveCountsWhenTheFileWasReplaced()
 
     auto s = FreshState();
     LoadSettings(*s);
-    RecordingPlatform platform;
-    SaveSettings(*s, platform);  // written through a new file renamed over the old
+    QVERIFY(SaveSettings(*s).empty());  // written through a new file renamed over the old
     QVERIFY(SaveReachedFile(StoreStatus::FormatError, before, StampOf(SettingsFilePath())));
 }
 
@@ -488,10 +462,10 @@ void TestSettings::interruptedSaveLeftoversRemoved()
         QVERIFY(file.setFileTime(now.addSecs(-secondsAgo), QFileDevice::FileModificationTime));
     };
     make(QStringLiteral("Kumoro.ini"), 120, "[Disp]\nDisp=2\n");  // the last complete save
-    make(QStringLiteral("Kumoro.ini.AbCdEf"), 60);  // interrupted saves since
+    make(QStringLiteral("Kumoro.ini.AbCdEf"), 60);                // interrupted saves since
     make(QStringLiteral("Kumoro.ini.zxqwer"), 60, "");
-    make(QStringLiteral("Kumoro.ini.RecEnt"), 0);     // a save in progress
-    make(QStringLiteral("Kumoro.ini.backup"), 180);   // a copy older than the settings
+    make(QStringLiteral("Kumoro.ini.RecEnt"), 0);    // a save in progress
+    make(QStringLiteral("Kumoro.ini.backup"), 180);  // a copy older than the settings
     make(QStringLiteral("Kumoro.ini.bak"), 60);
     make(QStringLiteral("Kumoro.ini.AbCdEfG"), 60);
     make(QStringLiteral("Kumoro.ini.Ab12Cd"), 60);
@@ -504,9 +478,10 @@ void TestSettings::interruptedSaveLeftoversRemoved()
     LoadSettings(*s);
     QCOMPARE(int16_t(s->Disp), int16_t(2));
     const QStringList left = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
-    QCOMPARE(left, QStringList({"Kumoro.ini", "Kumoro.ini.Ab12Cd", "Kumoro.ini.AbCdEfG", "Kumoro.ini.DirXyz",
-                                "Kumoro.ini.LinkXy", "Kumoro.ini.RecEnt", "Kumoro.ini.backup", "Kumoro.ini.bak",
-                                "Other.ini.AbCdEf", "target"}));
+    QCOMPARE(
+        left,
+        QStringList({"Kumoro.ini", "Kumoro.ini.Ab12Cd", "Kumoro.ini.AbCdEfG", "Kumoro.ini.DirXyz", "Kumoro.ini.LinkXy",
+                     "Kumoro.ini.RecEnt", "Kumoro.ini.backup", "Kumoro.ini.bak", "Other.ini.AbCdEf", "target"}));
     for (const QString& name : left)
         if (name != QLatin1String("Kumoro.ini") && !QDir(dir).remove(name))
             QDir(dir).rmdir(name);

@@ -1,13 +1,16 @@
+#include "child_widget.h"
+#include "core/settings.h"
 #include "core/state.h"
 #include "dialogs/frmFileSet.h"
-#include "child_widget.h"
 #include "recording_platform.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,8 +20,7 @@ namespace {
 
 QSettings Store()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kumoro"),
-                     QStringLiteral("Kumoro"));
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kumoro"), QStringLiteral("Kumoro"));
 }
 
 QString Stored(const char* key)
@@ -26,7 +28,7 @@ QString Stored(const char* key)
     return Store().value(QStringLiteral("Kumoro/") + QLatin1String(key)).toString();
 }
 
-} // namespace
+}  // namespace
 
 class TestFrmFileSet : public QObject {
     Q_OBJECT
@@ -100,8 +102,10 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::newRow("without separator") << maps_ << maps_ + "/";
         QTest::newRow("with separator") << maps_ + "/" << maps_ + "/";
-        QTest::newRow("empty") << "" << "/";
-        QTest::newRow("root") << "/" << "/";
+        QTest::newRow("empty") << ""
+                               << "/";
+        QTest::newRow("root") << "/"
+                              << "/";
     }
 
     void confirmAppendsTheSeparator()
@@ -162,6 +166,26 @@ private slots:
         dlg->close();
     }
 
+    void unwritableStoreWarnsAndTheDialogCloses()
+    {
+        // A plain file where the settings directory belongs.
+        const QString dir = QFileInfo(SettingsFilePath()).path();
+        const auto restore = qScopeGuard([&] {
+            QFile::remove(dir);
+            QDir().mkpath(dir);
+        });
+        QVERIFY(QDir(dir).removeRecursively());
+        QFile blocker(dir);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+
+        QPointer<frmFileSet> dlg = Open();
+        Child<QPushButton>(dlg, "cmdSet")->click();
+        QTRY_VERIFY(dlg.isNull());
+        QCOMPARE(platform_.events, QStringList{QStringLiteral("message")});
+        QCOMPARE(platform_.messages[0].text, QStringLiteral("設定を保存できませんでした。\r\n") + SettingsFilePath());
+        QCOMPARE(platform_.messages[0].icon, MsgIcon::Exclamation);
+    }
+
     void cancelChangesNothing_data()
     {
         QTest::addColumn<bool>("byEscape");
@@ -196,10 +220,14 @@ private slots:
         QTest::addColumn<QString>("answer");
         const QString data = QStringLiteral("山岳データベースファイルの設定");
         const QString town = QStringLiteral("街_所在地ファイルの設定");
-        QTest::newRow("database chosen") << "cmdRefData" << "txtDatFile" << data << "/home/u/山.csv";
-        QTest::newRow("database cancelled") << "cmdRefData" << "txtDatFile" << data << "";
-        QTest::newRow("towns chosen") << "cmdRefTown" << "txtTownFile" << town << "/home/u/街.csv";
-        QTest::newRow("towns cancelled") << "cmdRefTown" << "txtTownFile" << town << "";
+        QTest::newRow("database chosen") << "cmdRefData"
+                                         << "txtDatFile" << data << "/home/u/山.csv";
+        QTest::newRow("database cancelled") << "cmdRefData"
+                                            << "txtDatFile" << data << "";
+        QTest::newRow("towns chosen") << "cmdRefTown"
+                                      << "txtTownFile" << town << "/home/u/街.csv";
+        QTest::newRow("towns cancelled") << "cmdRefTown"
+                                         << "txtTownFile" << town << "";
     }
 
     void openFileDialog()
