@@ -4,12 +4,12 @@
 #include "../tests/support/sheet_fixture.cpp"
 #include "core/platform.h"
 #include "core/state.h"
-#include "view/map_canvas.h"
-#include "view/disp_map.h"
-#include "view/overlays.h"
-#include "view/sheets.h"
-#include "view/sheet_table.h"
 #include "quiet_platform.h"
+#include "view/disp_map.h"
+#include "view/map_canvas.h"
+#include "view/overlays.h"
+#include "view/sheet_table.h"
+#include "view/sheets.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -69,7 +69,7 @@ void LoadLargestSheet(benchmark::State& state)
     MapCanvas canvas;
     setUp(s, platform, 1);
     for (auto _ : state) {
-        InitMapTable(s);  // forget the held sheet so it is read again
+        InitMapTable(s);                                       // forget the held sheet so it is read again
         LoadMap(s, canvas, 9644400, 165600, 9931680, 153630);  // sheet 1, 665 x 560
         benchmark::DoNotOptimize(canvas.picM()[0].constBits());
     }

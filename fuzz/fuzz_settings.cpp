@@ -36,8 +36,7 @@ template <typename Int>
 Int Expected(const QString& key, Int fallback)
 {
     const QVariant v = QSettings(SettingsFilePath(), QSettings::IniFormat).value(key);
-    const QString text = v.typeId() == QMetaType::QStringList ? v.toStringList().join(QLatin1Char(','))
-                                                              : v.toString();
+    const QString text = v.typeId() == QMetaType::QStringList ? v.toStringList().join(QLatin1Char(',')) : v.toString();
     bool ok = false;
     const qlonglong n = text.trimmed().toLongLong(&ok, 10);
     if (!v.isValid() || !ok || n < std::numeric_limits<Int>::min() || n > std::numeric_limits<Int>::max())
@@ -45,7 +44,7 @@ Int Expected(const QString& key, Int fallback)
     return Int(n);
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

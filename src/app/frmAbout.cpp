@@ -23,7 +23,7 @@ QLabel* Label(QWidget* form, const char* name, const QString& text, int left, in
     return label;
 }
 
-} // namespace
+}  // namespace
 
 frmAbout::frmAbout(QWidget* mainWindow) : QDialog(mainWindow)
 {

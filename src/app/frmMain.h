@@ -72,7 +72,7 @@ public:
     QAction* mnuHelpMoku = nullptr;
     QAction* mnuHelpKey = nullptr;
     QAction* mnuHelpVersion = nullptr;
-    QAction* actCopy = nullptr;        // 複写: the view's picture to the clipboard
+    QAction* actCopy = nullptr;         // 複写: the view's picture to the clipboard
     QAction* actHelpContext = nullptr;  // F1
     QAction* actLeaveFrame = nullptr;   // Esc: leaves the zoom frame mode
 

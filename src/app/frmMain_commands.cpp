@@ -8,9 +8,8 @@
 #include "dialogs/frmDatExt.h"
 #include "dialogs/frmDispSet.h"
 #include "dialogs/frmFileSet.h"
-#include "view/map_view.h"
 #include "view/disp_map.h"
-
+#include "view/map_view.h"
 
 void frmMain::mnuFile_Read_Click()
 {

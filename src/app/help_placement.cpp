@@ -49,8 +49,8 @@ void ShowHelpWindow(QWidget* help, const QWidget* mainWindow)
     if (dialog && dialog != help && help->parentWidget() != dialog) {
         SetOwner(help, dialog);
         // Given back before the dialog, which may be destroyed, takes it along.
-        QObject::connect(dialog, &QDialog::finished, help, [help] { SetOwner(help, nullptr); },
-                         Qt::SingleShotConnection);
+        QObject::connect(
+            dialog, &QDialog::finished, help, [help] { SetOwner(help, nullptr); }, Qt::SingleShotConnection);
     } else if (!dialog && help->parentWidget()) {
         SetOwner(help, nullptr);
     }

@@ -47,7 +47,7 @@ bool IsRemoteHelpLink(const QUrl& link)
 {
     const QString scheme = link.scheme().toLower();
     return link.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-           && !link.host().isEmpty();
+        && !link.host().isEmpty();
 }
 
 bool IsAcceptableHelpFilePath(const QString& helpFile)

@@ -26,8 +26,7 @@
 
 namespace {
 
-constexpr auto kDotAll = QRegularExpression::DotMatchesEverythingOption
-                         | QRegularExpression::CaseInsensitiveOption;
+constexpr auto kDotAll = QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption;
 
 QString DecodeEntities(QString text)
 {
@@ -92,7 +91,7 @@ void OfferBrowser(QWidget* parent, const QUrl& url)
         QDesktopServices::openUrl(url);
 }
 
-} // namespace
+}  // namespace
 
 const HelpTopic* HelpDocument::topic(int context) const
 {
@@ -224,14 +223,13 @@ void HelpWindow::fillLists()
             ++uses[k];
         }
     QCollator collator{QLocale(QLocale::Japanese)};
-    std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
-        return collator.compare(a.keyword, b.keyword) < 0;
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [&](const Entry& a, const Entry& b) { return collator.compare(a.keyword, b.keyword) < 0; });
     keywords_->clear();
     for (const Entry& e : entries) {
         // A keyword found in several topics names the topic it leads to.
-        const QString text = uses[e.keyword] > 1 ? e.keyword + QStringLiteral("（") + e.topic->Title + QStringLiteral("）")
-                                                 : e.keyword;
+        const QString text =
+            uses[e.keyword] > 1 ? e.keyword + QStringLiteral("（") + e.topic->Title + QStringLiteral("）") : e.keyword;
         auto* item = new QListWidgetItem(text, keywords_);
         item->setData(Qt::UserRole, e.topic->Context);
     }
@@ -314,7 +312,7 @@ QString HelpWindow::currentTab() const
     return tabs_->currentIndex() == 1 ? QStringLiteral("index") : QStringLiteral("contents");
 }
 
-HelpViewer::HelpViewer(Platform& platform) : platform_(platform) {}
+HelpViewer::HelpViewer(Platform& platform) : platform_(platform) { }
 
 HelpViewer::~HelpViewer()
 {

@@ -29,9 +29,9 @@ struct HelpTopic {
 };
 
 struct HelpDocument {
-    QString Title;        // the file's <title>
-    QString StyleSheet;   // the file's <style>, applied to every page
-    QString ContentsHtml; // the contents page
+    QString Title;         // the file's <title>
+    QString StyleSheet;    // the file's <style>, applied to every page
+    QString ContentsHtml;  // the contents page
     std::vector<HelpTopic> Topics;
 
     const HelpTopic* topic(int context) const;

@@ -21,7 +21,7 @@ constexpr QRgb Blue = 0xff0000ff;
 constexpr QRgb Lime = 0xff00ff00;
 constexpr QRgb Aqua = 0xff00ffff;
 constexpr QRgb White = 0xffffffff;
-} // namespace Pal
+}  // namespace Pal
 
 QImage Transparent(int size)
 {
@@ -67,7 +67,7 @@ QPixmap FourArrows(bool outwards)
     return QPixmap::fromImage(image);
 }
 
-} // namespace
+}  // namespace
 
 QPixmap ZoomInPicture()
 {
@@ -127,7 +127,7 @@ void Sheet(QPainter& p, int x, int y, int w, int h)
         p.drawLine(x + 3, line, x + w - (line < y + fold + 2 ? fold + 2 : 3), line);
 }
 
-} // namespace
+}  // namespace
 
 QPixmap CopyPicture()
 {
@@ -169,7 +169,7 @@ QImage MountainImage(int size)
     return image;
 }
 
-} // namespace
+}  // namespace
 
 QPixmap KumoroIconPicture()
 {

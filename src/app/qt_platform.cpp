@@ -20,7 +20,7 @@ QString MessageBoxText(const QString& text)
     return shown;
 }
 
-QtPlatform::QtPlatform(State& s) : s_(s), help_(*this) {}
+QtPlatform::QtPlatform(State& s) : s_(s), help_(*this) { }
 
 void QtPlatform::setMainWindow(QWidget* mainWindow)
 {
@@ -40,8 +40,7 @@ void QtPlatform::messageBox(const QString& text, MsgIcon icon)
         boxIcon = QMessageBox::Warning;
     else if (icon == MsgIcon::Stop)
         boxIcon = QMessageBox::Critical;
-    QMessageBox box(boxIcon, QStringLiteral("Kumoro"), MessageBoxText(text), QMessageBox::Ok,
-                    mainWindow_.data());
+    QMessageBox box(boxIcon, QStringLiteral("Kumoro"), MessageBoxText(text), QMessageBox::Ok, mainWindow_.data());
     box.exec();
 }
 

@@ -47,8 +47,8 @@ void DropUnreachableWindowPlaces(State& s, const QList<QRect>& screens)
 {
     if (screens.isEmpty())
         return;  // nothing to judge against
-    CheckWindow(s.Kumoro_Top, s.Kumoro_Left, s.Kumoro_Height, s.Kumoro_Width, kDefaultKumoroHeight,
-                kDefaultKumoroWidth, screens);
+    CheckWindow(s.Kumoro_Top, s.Kumoro_Left, s.Kumoro_Height, s.Kumoro_Width, kDefaultKumoroHeight, kDefaultKumoroWidth,
+                screens);
     CheckWindow(s.MtDat_Top, s.MtDat_Left, s.MtDat_Height, s.MtDat_Width, kDefaultMtDatHeight, kDefaultMtDatWidth,
                 screens);
 }

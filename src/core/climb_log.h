@@ -12,11 +12,11 @@
 struct MtRecord;
 
 struct ClimbEntry {
-    QString Sanmei;    // name, as in the database
-    QString Yomi;      // reading
-    int32_t Lat = 0;   // y-units
-    int32_t Lon = 0;   // x-units
-    QDate Date;        // day of the climb
+    QString Sanmei;   // name, as in the database
+    QString Yomi;     // reading
+    int32_t Lat = 0;  // y-units
+    int32_t Lon = 0;  // x-units
+    QDate Date;       // day of the climb
     QString Memo;
 };
 

@@ -12,8 +12,8 @@
 
 namespace {
 
-const QStringList kHeader{QStringLiteral("name"), QStringLiteral("reading"), QStringLiteral("latitude"),
-                          QStringLiteral("longitude"), QStringLiteral("date"), QStringLiteral("memo")};
+const QStringList kHeader{QStringLiteral("name"),      QStringLiteral("reading"), QStringLiteral("latitude"),
+                          QStringLiteral("longitude"), QStringLiteral("date"),    QStringLiteral("memo")};
 
 ClimbLogReadResult Broken(int line, const QString& reason)
 {
@@ -75,8 +75,7 @@ bool DateValue(const QString& text, QDate& date)
 
 QString ClimbLogPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-           + QStringLiteral("/Kumoro/climbs.csv");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Kumoro/climbs.csv");
 }
 
 ClimbLogReadResult ReadClimbLog(const QString& path)
@@ -87,9 +86,10 @@ ClimbLogReadResult ReadClimbLog(const QString& path)
     if (!info.isFile())
         return Broken(0, QStringLiteral("通常のファイルではありません"));
     if (info.size() > kMaxClimbLogBytes)
-        return Broken(0, QStringLiteral("ファイルが大きすぎます（%1 バイト、上限 %2 バイト）")
-                             .arg(info.size())
-                             .arg(kMaxClimbLogBytes));
+        return Broken(0,
+                      QStringLiteral("ファイルが大きすぎます（%1 バイト、上限 %2 バイト）")
+                          .arg(info.size())
+                          .arg(kMaxClimbLogBytes));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Broken(0, QStringLiteral("開けません（%1）").arg(file.errorString()));
@@ -129,7 +129,8 @@ ClimbLogReadResult ParseClimbLog(QByteArrayView bytes)
         if (fields.size() == 1 && fields[0].isEmpty())
             continue;  // an empty line
         if (fields.size() != kHeader.size())
-            return Broken(line, QStringLiteral("項目が %1 個あります（%2 個のはずです）").arg(fields.size()).arg(kHeader.size()));
+            return Broken(
+                line, QStringLiteral("項目が %1 個あります（%2 個のはずです）").arg(fields.size()).arg(kHeader.size()));
         ClimbEntry entry;
         entry.Sanmei = fields[0];
         entry.Yomi = fields[1];
@@ -154,8 +155,8 @@ QByteArray ClimbLogBytes(const ClimbLog& log)
     QString text = kHeader.join(QLatin1Char(',')) + QLatin1String("\r\n");
     for (const ClimbEntry& e : log.entries()) {
         text += CsvQuoted(e.Sanmei) + QLatin1Char(',') + CsvQuoted(e.Yomi) + QLatin1Char(',') + LatText(e.Lat)
-                + QLatin1Char(',') + LonText(e.Lon) + QLatin1Char(',') + e.Date.toString(Qt::ISODate)
-                + QLatin1Char(',') + CsvQuoted(e.Memo) + QLatin1String("\r\n");
+            + QLatin1Char(',') + LonText(e.Lon) + QLatin1Char(',') + e.Date.toString(Qt::ISODate) + QLatin1Char(',')
+            + CsvQuoted(e.Memo) + QLatin1String("\r\n");
     }
     return text.toUtf8();
 }
@@ -182,7 +183,7 @@ QString BrokenLogMessage(const QString& path, const ClimbLogReadResult& r, const
                          const QString& keepError)
 {
     QString text = QStringLiteral("登頂記録のファイルを読めませんでした。\r\n") + QDir::toNativeSeparators(path)
-                   + QStringLiteral("\r\n");
+        + QStringLiteral("\r\n");
     if (r.line > 0)
         text += QStringLiteral("%1 行目: ").arg(r.line);
     text += r.reason + QStringLiteral("\r\n\r\n");
@@ -190,6 +191,7 @@ QString BrokenLogMessage(const QString& path, const ClimbLogReadResult& r, const
         text += QStringLiteral("元のファイルは\r\n%1\r\nとしてそのまま残し、新しい記録を始めます。")
                     .arg(QDir::toNativeSeparators(keptAs));
     else
-        text += keepError + QStringLiteral("。\r\n元のファイルを上書きしないよう、この実行中の登頂記録は保存しません。");
+        text +=
+            keepError + QStringLiteral("。\r\n元のファイルを上書きしないよう、この実行中の登頂記録は保存しません。");
     return text;
 }

@@ -24,8 +24,8 @@ enum class ClimbLogStatus {
 
 struct ClimbLogReadResult {
     ClimbLogStatus status = ClimbLogStatus::Missing;
-    int line = 0;     // the line at fault, counted from 1; 0 for the file as a whole
-    QString reason;   // what is wrong, for the user
+    int line = 0;    // the line at fault, counted from 1; 0 for the file as a whole
+    QString reason;  // what is wrong, for the user
     ClimbLog log;
 };
 

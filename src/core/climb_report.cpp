@@ -78,13 +78,13 @@ std::vector<ClimbRow> ClimbRows(const State& s)
 
 QByteArray ClimbRowsCsv(const std::vector<ClimbRow>& rows)
 {
-    QString text = CsvLine({QStringLiteral("登頂日"), QStringLiteral("山名"), QStringLiteral("読み"),
-                            QStringLiteral("標高"), QStringLiteral("所在地"), QStringLiteral("名山"),
-                            QStringLiteral("メモ")});
+    QString text =
+        CsvLine({QStringLiteral("登頂日"), QStringLiteral("山名"), QStringLiteral("読み"), QStringLiteral("標高"),
+                 QStringLiteral("所在地"), QStringLiteral("名山"), QStringLiteral("メモ")});
     for (const ClimbRow& r : rows) {
         text += CsvLine({r.date.toString(Qt::ISODate), r.name, r.reading,
-                         r.mtIndex >= 0 ? NumberForm(r.hyoko).trimmed() : QString(), r.ken,
-                         FamousListName(r.meizan), r.memo});
+                         r.mtIndex >= 0 ? NumberForm(r.hyoko).trimmed() : QString(), r.ken, FamousListName(r.meizan),
+                         r.memo});
     }
     return text.toUtf8();
 }

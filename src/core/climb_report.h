@@ -27,9 +27,9 @@ struct ClimbRow {
     QDate date;
     QString name;
     QString reading;
-    int mtIndex = -1;   // MtData index, -1 when the summit is not in the loaded database
-    float hyoko = 0;    // from the database
-    QString ken;        // prefectures, joined with "・"
+    int mtIndex = -1;  // MtData index, -1 when the summit is not in the loaded database
+    float hyoko = 0;   // from the database
+    QString ken;       // prefectures, joined with "・"
     int meizan = 0;
     QString memo;
 };

@@ -14,7 +14,7 @@ QString CsvLine(const QStringList& fields);
 // a quoted field may hold commas, quotes (doubled) and line breaks.
 class CsvReader {
 public:
-    explicit CsvReader(QStringView text) : text_(text) {}
+    explicit CsvReader(QStringView text) : text_(text) { }
 
     bool atEnd() const { return pos_ >= text_.size(); }
     // The line the last record started on, counted from 1.

@@ -22,13 +22,12 @@ bool HoldsSampleData(const QString& dir)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 QStringList ProgramDataDirectories(const QString& appDir)
 {
     const QString programDir = WithSlash(appDir);
-    const QString installed =
-        WithSlash(QDir::cleanPath(programDir + QStringLiteral(KUMORO_DATA_DIR_FROM_BIN)));
+    const QString installed = WithSlash(QDir::cleanPath(programDir + QStringLiteral(KUMORO_DATA_DIR_FROM_BIN)));
     return {programDir, installed};
 }
 

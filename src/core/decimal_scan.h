@@ -6,12 +6,12 @@
 
 // The parts of the leading decimal number of a text.
 struct DecimalParts {
-    bool negative = false;   // a minus sign stood in front
-    QStringView whole;       // digits before the point
-    bool point = false;      // a decimal point followed the whole digits
-    QStringView fraction;    // digits after the point
+    bool negative = false;  // a minus sign stood in front
+    QStringView whole;      // digits before the point
+    bool point = false;     // a decimal point followed the whole digits
+    QStringView fraction;   // digits after the point
     bool hasExponent = false;
-    int64_t exponent = 0;    // signed; its magnitude stops growing past 100000
+    int64_t exponent = 0;  // signed; its magnitude stops growing past 100000
 };
 
 // Blanks (spaces, tabs) skipped, then an optional sign, digits, an optional

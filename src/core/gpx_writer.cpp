@@ -49,7 +49,8 @@ QByteArray GpxBytes(const State& s)
         xml.writeAttribute(QStringLiteral("lon"), DecimalDegrees(r.Lon / kXUnitsPerSecond));
         xml.writeTextElement(QStringLiteral("ele"), NumberForm(r.Hyoko).trimmed());
         if (const ClimbEntry* climb = s.Climbs.find(r))
-            xml.writeTextElement(QStringLiteral("time"), climb->Date.toString(Qt::ISODate) + QStringLiteral("T00:00:00Z"));
+            xml.writeTextElement(QStringLiteral("time"),
+                                 climb->Date.toString(Qt::ISODate) + QStringLiteral("T00:00:00Z"));
         xml.writeTextElement(QStringLiteral("name"), r.Sanmei);
         xml.writeTextElement(QStringLiteral("desc"), Description(r));
         if (const QString list = FamousListName(r.Meizan); !list.isEmpty())

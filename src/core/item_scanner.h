@@ -30,7 +30,7 @@ constexpr qsizetype kMaxItemLength = 4096;
 
 class ItemScanner {
 public:
-    explicit ItemScanner(QStringView text) : text_(text) {}
+    explicit ItemScanner(QStringView text) : text_(text) { }
 
     // Skips blank lines and blanks in front of the next record; true when
     // nothing is left.

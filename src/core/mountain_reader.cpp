@@ -148,18 +148,13 @@ MtReadResult ReadMtData(State& s, const ReadProgress& progress)
 {
     QByteArray bytes;
     switch (ReadDataFile(s.MtDataFile, bytes)) {
-    case DataFileStatus::Missing:
-        return NothingRead(MissingText());
-    case DataFileStatus::NotRegular:
-        return NothingRead(MissingText() + NotRegularLine(s.MtDataFile));
+    case DataFileStatus::Missing: return NothingRead(MissingText());
+    case DataFileStatus::NotRegular: return NothingRead(MissingText() + NotRegularLine(s.MtDataFile));
     case DataFileStatus::TooLarge:
         return NothingRead(TooLargeText(QStringLiteral("データファイル"), s.MtDataFile)
                            + QStringLiteral("\r設定メニューで正しいデータファイル名を\r入力してください。"));
-    case DataFileStatus::Failed:
-        Notify(progress.started, QStringLiteral("データ読み込み開始"));
-        return ReadError();
-    case DataFileStatus::Read:
-        break;
+    case DataFileStatus::Failed: Notify(progress.started, QStringLiteral("データ読み込み開始")); return ReadError();
+    case DataFileStatus::Read: break;
     }
     return ReadMountains(s, bytes, progress);
 }

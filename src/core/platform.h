@@ -16,7 +16,7 @@ struct OpenFileRequest {
     QString filterDescription;  // "(CSV形式)"
     QString pattern;            // "*.csv"
     QString initialName;
-    QString title;              // empty: the platform's default title
+    QString title;  // empty: the platform's default title
 };
 
 class Platform {

@@ -28,7 +28,7 @@ struct TownRecord {
     QString Name;
     int32_t Lat = 0;
     int32_t Lon = 0;
-    int16_t Level = 0;    // 1: every magnification; 2, 0, <0: 4 and 16; >=3: 16 only
+    int16_t Level = 0;  // 1: every magnification; 2, 0, <0: 4 and 16; >=3: 16 only
 };
 
 // One of the nine bitmap map sheets.

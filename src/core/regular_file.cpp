@@ -25,7 +25,7 @@ int OpenWithoutWaiting(const QString& path, RegularFileStatus& status)
         status = RegularFileStatus::Missing;
         return -1;
     }
-    struct stat st {};
+    struct stat st { };
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         status = RegularFileStatus::NotRegular;

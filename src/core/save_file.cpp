@@ -13,10 +13,10 @@ SaveResult SaveWholeFile(const QString& path, const QByteArray& bytes, bool crea
         return {false, QStringLiteral("%1 はフォルダです。").arg(QDir::toNativeSeparators(path))};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return {false, QStringLiteral("%1 に書き込めません（%2）。")
-                           .arg(QDir::toNativeSeparators(path), file.errorString())};
+        return {false,
+                QStringLiteral("%1 に書き込めません（%2）。").arg(QDir::toNativeSeparators(path), file.errorString())};
     if (file.write(bytes) != bytes.size() || !file.commit())
-        return {false, QStringLiteral("%1 に書き込めません（%2）。")
-                           .arg(QDir::toNativeSeparators(path), file.errorString())};
+        return {false,
+                QStringLiteral("%1 に書き込めません（%2）。").arg(QDir::toNativeSeparators(path), file.errorString())};
     return {true, QString()};
 }

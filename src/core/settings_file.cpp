@@ -55,7 +55,7 @@ bool StoredCp932Text(const QByteArray& file, const QString& section, const QStri
 FileStamp StampOf(const QString& path)
 {
     FileStamp stamp;
-    struct stat st {};
+    struct stat st { };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return stamp;
     stamp.exists = true;

@@ -22,7 +22,7 @@ bool UsableViewRect(const State& s)
     const double maxW = s.PicMapWidth * double(s.UnitsPerPixelX);
     const double maxH = s.PicMapHeight * double(s.UnitsPerPixelY);
     return w > 0 && h > 0 && w <= maxW && h <= maxH && s.DispX0 >= s.WorldX0 && s.DispX1 <= s.WorldX1
-           && s.DispY1 >= s.WorldY1 && s.DispY0 <= s.WorldY0;
+        && s.DispY1 >= s.WorldY1 && s.DispY0 <= s.WorldY0;
 }
 
 }  // namespace

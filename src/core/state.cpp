@@ -3,7 +3,6 @@
 #include "core/data_dirs.h"
 #include "core/units.h"
 
-
 void SetLayoutConstants(State& s)
 {
     s.UnitsPerPixelY = 0.5f * 60;
@@ -34,4 +33,3 @@ void InitDefaults(State& s)
     const QString found = FindProgramFile(s.AppDir, QStringLiteral("Kumoro.HLP"));
     s.HelpFile = found.isEmpty() ? QStringLiteral("Kumoro.HLP") : found;
 }
-

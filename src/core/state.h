@@ -11,7 +11,7 @@
 
 class Platform;
 
-constexpr int16_t kTrue = -1;   // flags are -1 for true
+constexpr int16_t kTrue = -1;  // flags are -1 for true
 constexpr int16_t kFalse = 0;
 
 constexpr int kMaxMountains = 2000;  // MtData holds one more: the record past the
@@ -54,7 +54,7 @@ struct State {
     std::array<TownRecord, kMaxTowns + 1> TownData{};
 
     // Files.
-    QString MapDir;        // ends with the path separator "/"
+    QString MapDir;  // ends with the path separator "/"
     QString MtDataFile;
     QString TownDataFile;
     int16_t InitReadData = 0;

@@ -45,7 +45,7 @@ int Utf8SequenceLength(const unsigned char* p, qsizetype left)
 // Closes the conversion descriptor on every way out.
 class IconvHandle {
 public:
-    IconvHandle(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    IconvHandle(const char* to, const char* from) : cd_(iconv_open(to, from)) { }
     ~IconvHandle()
     {
         if (valid())

@@ -60,8 +60,7 @@ TownReadResult ReadTownData(State& s)
         r.status = TownReadStatus::ReadError;
         r.report.add(ReadErrorText(), MsgIcon::Exclamation);
         return r;
-    case DataFileStatus::Read:
-        break;
+    case DataFileStatus::Read: break;
     }
     return ReadTownDataFromBytes(s, bytes);
 }

@@ -185,7 +185,9 @@ bool LongitudeUnits(QStringView text, int32_t& x)
 int32_t do2dot(QStringView text, Report& report)
 {
     const qsizetype colon = text.indexOf(u':');
-    const auto piece = [&](qsizetype from, qsizetype len) { return NumberValue(text.mid(std::min(from, text.size()), len)); };
+    const auto piece = [&](qsizetype from, qsizetype len) {
+        return NumberValue(text.mid(std::min(from, text.size()), len));
+    };
     if (colon == 3) {
         const double seconds = piece(0, 3) * 3600 + piece(4, 2) * 60 + piece(7, 2);
         return RoundEven32(double(kXUnitsPerSecond) * seconds);

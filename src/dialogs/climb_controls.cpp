@@ -82,8 +82,8 @@ void ClimbControls::Fill()
     dtpTozan->setDate(entry ? entry->Date : QDate::currentDate());
     txtMemo->setText(entry ? entry->Memo : QString());
     txtMemo->setModified(false);
-    for (QWidget* w : {static_cast<QWidget*>(chkTozan), static_cast<QWidget*>(dtpTozan),
-                       static_cast<QWidget*>(txtMemo)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(chkTozan), static_cast<QWidget*>(dtpTozan), static_cast<QWidget*>(txtMemo)})
         w->setEnabled(hasRecord_);
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kPathRole = Qt::UserRole;
 
-} // namespace
+}  // namespace
 
 DirectoryList::DirectoryList(QWidget* parent) : QTreeWidget(parent)
 {
@@ -19,9 +19,8 @@ DirectoryList::DirectoryList(QWidget* parent) : QTreeWidget(parent)
     // Every level is always open, so no branch arrows.
     setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
-        setDirectory(item->data(0, kPathRole).toString());
-    });
+    connect(this, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { setDirectory(item->data(0, kPathRole).toString()); });
 }
 
 void DirectoryList::setDirectory(const QString& path)
@@ -51,8 +50,7 @@ void DirectoryList::setDirectory(const QString& path)
     QTreeWidgetItem* openItem = parentItem;
 
     const QDir dir(directory_);
-    const QStringList subdirs =
-        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QStringList subdirs = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : subdirs) {
         auto* item = new QTreeWidgetItem(openItem);
         item->setText(0, name);

@@ -18,8 +18,7 @@ void SetLightGreyBackground(QWidget* form)
     form->setAutoFillBackground(true);
 }
 
-EngravedLabel::EngravedLabel(const QString& text, QWidget* parent)
-    : QWidget(parent), text_(text)
+EngravedLabel::EngravedLabel(const QString& text, QWidget* parent) : QWidget(parent), text_(text)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -42,7 +41,7 @@ void EngravedLabel::paintEvent(QPaintEvent*)
     painter.drawText(textRect, flags, text_);
 }
 
-EngravedRect::EngravedRect(QWidget* parent) : QWidget(parent) {}
+EngravedRect::EngravedRect(QWidget* parent) : QWidget(parent) { }
 
 void EngravedRect::setTwipsGeometry(int left, int top, int width, int height)
 {

@@ -69,11 +69,8 @@ protected:
             [[fallthrough]];
         case QEvent::Move:
         case QEvent::Resize:
-        case QEvent::Expose:
-            check();
-            break;
-        default:
-            break;
+        case QEvent::Expose: check(); break;
+        default: break;
         }
         return false;
     }

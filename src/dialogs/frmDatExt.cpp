@@ -20,15 +20,14 @@
 
 namespace {
 
-const char* const kSanCaptions[6] = {"一等三角本点", "一等三角補点", "二等三角点",
-                                     "三等三角点", "四等三角点", "なし"};
+const char* const kSanCaptions[6] = {"一等三角本点", "一等三角補点", "二等三角点", "三等三角点", "四等三角点", "なし"};
 
 int16_t Flag(bool on)
 {
     return on ? kTrue : kFalse;
 }
 
-} // namespace
+}  // namespace
 
 int16_t ElevationTextValue(const QString& text, int16_t previous)
 {
@@ -38,8 +37,7 @@ int16_t ElevationTextValue(const QString& text, int16_t previous)
     return FitsInt16(value) ? RoundEven16(value) : previous;
 }
 
-frmDatExt::frmDatExt(State& s, Platform& platform, QWidget* parent)
-    : QDialog(parent), s_(s), platform_(platform)
+frmDatExt::frmDatExt(State& s, Platform& platform, QWidget* parent) : QDialog(parent), s_(s), platform_(platform)
 {
     setObjectName(QStringLiteral("frmDatExt"));
     setWindowTitle(QStringLiteral("データ抽出"));
@@ -175,14 +173,12 @@ void frmDatExt::Form_Load()
     cboTozan->setCurrentIndex(int(s_.ExTozan));
 
     ShowExtCount();
-    pnlMotoNum->setText(QStringLiteral("　元データ件数　") + NumberForm(s_.MtCount)
-                        + QStringLiteral("件"));
+    pnlMotoNum->setText(QStringLiteral("　元データ件数　") + NumberForm(s_.MtCount) + QStringLiteral("件"));
 }
 
 void frmDatExt::ShowExtCount()
 {
-    pnlExtNum->setText(QStringLiteral("抽出データ件数　") + NumberForm(s_.ExtCount)
-                       + QStringLiteral("件"));
+    pnlExtNum->setText(QStringLiteral("抽出データ件数　") + NumberForm(s_.ExtCount) + QStringLiteral("件"));
 }
 
 void frmDatExt::chkMeizan_Click()

@@ -26,7 +26,7 @@ bool CanOpen(const QString& path)
     return !path.isEmpty() && info.isDir() && info.isReadable() && info.isExecutable();
 }
 
-} // namespace
+}  // namespace
 
 frmDirSet::frmDirSet(const QString& dirSetPath, const QString& appDir, QWidget* parent)
     : QDialog(parent), dirSetPath_(dirSetPath), appDirPath_(FullDirPath(appDir))
@@ -74,8 +74,7 @@ void frmDirSet::Form_Load()
     mountPoints_ = MountPoints();
     Drive1->addItems(mountPoints_);
 
-    const QString start = dirSetPath_.isEmpty() || !CanOpen(dirSetPath_) ? appDirPath_
-                                                                          : FullDirPath(dirSetPath_);
+    const QString start = dirSetPath_.isEmpty() || !CanOpen(dirSetPath_) ? appDirPath_ : FullDirPath(dirSetPath_);
     Dir1->setDirectory(start);
     ShowDriveOf(start);
 }

@@ -13,8 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-frmDispSet::frmDispSet(State& s, Platform& platform, QWidget* parent)
-    : QDialog(parent), s_(s), platform_(platform)
+frmDispSet::frmDispSet(State& s, Platform& platform, QWidget* parent) : QDialog(parent), s_(s), platform_(platform)
 {
     setObjectName(QStringLiteral("frmDispSet"));
     setWindowTitle(QStringLiteral("表示設定"));
@@ -33,11 +32,11 @@ void frmDispSet::BuildControls()
     SSFrame1->setTwipsGeometry(216, 72, 4404, 1164);
 
     optDispAll = PlaceNamed(new QRadioButton(QStringLiteral("全ての縮尺で山を表示"), SSFrame1),
-                       QStringLiteral("optDispAll"), 144, 216, 2244, 300);
+                            QStringLiteral("optDispAll"), 144, 216, 2244, 300);
     optDispPart = PlaceNamed(new QRadioButton(QStringLiteral("縮尺率により表示"), SSFrame1),
-                        QStringLiteral("optDispPart"), 144, 504, 2028, 300);
+                             QStringLiteral("optDispPart"), 144, 504, 2028, 300);
     optDispNone = PlaceNamed(new QRadioButton(QStringLiteral("山を表示しない"), SSFrame1),
-                        QStringLiteral("optDispNone"), 144, 792, 2028, 300);
+                             QStringLiteral("optDispNone"), 144, 792, 2028, 300);
     auto* group = new QButtonGroup(this);
     group->addButton(optDispAll);
     group->addButton(optDispPart);
@@ -47,18 +46,16 @@ void frmDispSet::BuildControls()
     const int lefts[3] = {2160, 2880, 3600};
     for (int i = 0; i < 3; ++i) {
         chkBairitu[i] = PlaceNamed(new QCheckBox(captions[i], SSFrame1), QStringLiteral("chkBairitu%1").arg(i),
-                              lefts[i], 576, 588, 228);
+                                   lefts[i], 576, 588, 228);
         // The style's check mark is wider than the classic one; widen the box
         // into the free space on its right rather than cut "16倍" short.
-        chkBairitu[i]->resize(qMax(chkBairitu[i]->width(), chkBairitu[i]->sizeHint().width()),
-                              chkBairitu[i]->height());
+        chkBairitu[i]->resize(qMax(chkBairitu[i]->width(), chkBairitu[i]->sizeHint().width()), chkBairitu[i]->height());
     }
 
     cmdSet = PlaceNamed(MakeButton(this, QStringLiteral("設定")), QStringLiteral("cmdSet"), 4824, 72, 876, 444);
-    cmdCancel = PlaceNamed(MakeButton(this, QStringLiteral("キャンセル")), QStringLiteral("cmdCancel"),
-                      4824, 576, 876, 444);
-    cmdHelp = PlaceNamed(MakeButton(this, QStringLiteral("ヘルプ")), QStringLiteral("cmdHelp"),
-                    4824, 1080, 876, 444);
+    cmdCancel =
+        PlaceNamed(MakeButton(this, QStringLiteral("キャンセル")), QStringLiteral("cmdCancel"), 4824, 576, 876, 444);
+    cmdHelp = PlaceNamed(MakeButton(this, QStringLiteral("ヘルプ")), QStringLiteral("cmdHelp"), 4824, 1080, 876, 444);
 
     auto onSelected = [this](QRadioButton* option, void (frmDispSet::*handler)()) {
         connect(option, &QRadioButton::toggled, this, [this, handler](bool selected) {
@@ -79,17 +76,10 @@ void frmDispSet::Form_Load()
     // Any other value of Disp selects nothing: the boxes stay enabled and
     // unchecked, and "設定" leaves Disp as it is.
     switch (s_.Disp) {
-    case MountainDisplay::Never:
-        optDispNone->setChecked(true);
-        break;
-    case MountainDisplay::ByMagnification:
-        optDispPart->setChecked(true);
-        break;
-    case MountainDisplay::Always:
-        optDispAll->setChecked(true);
-        break;
-    default:
-        break;
+    case MountainDisplay::Never: optDispNone->setChecked(true); break;
+    case MountainDisplay::ByMagnification: optDispPart->setChecked(true); break;
+    case MountainDisplay::Always: optDispAll->setChecked(true); break;
+    default: break;
     }
 }
 

@@ -63,7 +63,7 @@ QLabel* PlainLabel(QWidget* form, const char* name, const QString& text, const Q
     return label;
 }
 
-} // namespace
+}  // namespace
 
 QString SankakuText(int code)
 {
@@ -226,8 +226,8 @@ void frmMtDat::PinRecord(int mtIndex)
 
 void frmMtDat::ClearPanels()
 {
-    for (TextPanel* panel : {pnlYomi1, pnlSanmei1, pnlYomi2, pnlSanmei2, pnlHyoko, pnlSankaku, pnlMeizan,
-                             pnlKen1, pnlKen2, pnlKen3, pnl25map, pnl5map, pnl20map})
+    for (TextPanel* panel : {pnlYomi1, pnlSanmei1, pnlYomi2, pnlSanmei2, pnlHyoko, pnlSankaku, pnlMeizan, pnlKen1,
+                             pnlKen2, pnlKen3, pnl25map, pnl5map, pnl20map})
         panel->clear();
     txtGuide->clear();
     climb->showRecord(nullptr);
@@ -280,8 +280,8 @@ void frmMtDat::ShowMtDat()
         pnl5map->setText(r.Map5);
         pnl20map->setText(r.Map20);
         txtGuide->setPlainText(r.Guide);
-        for (TextPanel* panel : {pnlHyoko, pnlSankaku, pnlMeizan, pnlKen1, pnlKen2, pnlKen3, pnl25map, pnl5map,
-                                 pnl20map})
+        for (TextPanel* panel :
+             {pnlHyoko, pnlSankaku, pnlMeizan, pnlKen1, pnlKen2, pnlKen3, pnl25map, pnl5map, pnl20map})
             FitPanels({panel}, panel->property(kLaidOutWidth).toInt());
         climb->showRecord(&r);
     }

@@ -23,8 +23,8 @@ QString MountPointOf(const QString& path, const QStringList& mountPoints)
 {
     QString best;
     for (const QString& point : mountPoints) {
-        const bool holds = path == point
-            || path.startsWith(point.endsWith(QLatin1Char('/')) ? point : point + QLatin1Char('/'));
+        const bool holds =
+            path == point || path.startsWith(point.endsWith(QLatin1Char('/')) ? point : point + QLatin1Char('/'));
         if (holds && point.size() > best.size())
             best = point;
     }

@@ -201,8 +201,10 @@ void MountainSearchBox::keyPressEvent(QKeyEvent* e)
             if (!listed)
                 showList();
             const int page = kVisibleRows - 1;
-            const int by = e->key() == Qt::Key_Down ? 1 : e->key() == Qt::Key_Up ? -1
-                         : e->key() == Qt::Key_PageDown ? page : -page;
+            const int by = e->key() == Qt::Key_Down ? 1
+                : e->key() == Qt::Key_Up            ? -1
+                : e->key() == Qt::Key_PageDown      ? page
+                                                    : -page;
             moveCurrent(by);
             e->accept();
             return;

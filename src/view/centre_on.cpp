@@ -37,7 +37,8 @@ QPoint CentreScrollValues(const State& s, const MapView& view, int mtIndex)
     const int v = RoundEven32((s.WorldY0 - y0) / kScrollUnit);
     // The largest value that stays where it is after the snap.
     const int perPixelSteps = RoundEven32(perPixel);
-    const int hMax = perPixelSteps > 0 ? view.hsbPic->maximum() / perPixelSteps * perPixelSteps : view.hsbPic->maximum();
+    const int hMax =
+        perPixelSteps > 0 ? view.hsbPic->maximum() / perPixelSteps * perPixelSteps : view.hsbPic->maximum();
     return {std::clamp(h, view.hsbPic->minimum(), std::max(hMax, 0)),
             std::clamp(v, view.vsbPic->minimum(), view.vsbPic->maximum())};
 }

@@ -19,8 +19,7 @@ struct Block {
     int16_t sx = 0, sy = 0, w = 0, h = 0, dx = 0, dy = 0;
 };
 
-Block sheetBlock(const State& s, const MapSheet& m, double W, double H, int32_t x0, int32_t y0, int32_t x1,
-                 int32_t y1)
+Block sheetBlock(const State& s, const MapSheet& m, double W, double H, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
 {
     const int E = Factor(s.Ex_Level);
     const double U = s.UnitsPerPixelX, V = s.UnitsPerPixelY;

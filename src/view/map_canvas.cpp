@@ -6,8 +6,7 @@
 #include <cstring>
 
 MapCanvas::MapCanvas()
-    : image_(InnerWidth, InnerHeight, QImage::Format_RGB32),
-      picExWaku_(101, 101, QImage::Format_RGB32)
+    : image_(InnerWidth, InnerHeight, QImage::Format_RGB32), picExWaku_(101, 101, QImage::Format_RGB32)
 {
     image_.fill(Background);
     picExWaku_.fill(Background);
@@ -103,8 +102,8 @@ bool clipToSource(const QImage& src, int& sx, int& sy, int& w, int& h, int& dx, 
 QImage asRgb32(const QImage& src)
 {
     return src.format() == QImage::Format_RGB32 || src.format() == QImage::Format_ARGB32
-               ? src
-               : src.convertToFormat(QImage::Format_RGB32);
+        ? src
+        : src.convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -127,8 +126,7 @@ void MapCanvas::blockCopy(const QImage& source, int sx, int sy, int w, int h, QI
     }
 }
 
-void MapCanvas::stretchCopy(const QImage& source, int sx, int sy, int w, int h, QImage& dst, int dx, int dy,
-                            int factor)
+void MapCanvas::stretchCopy(const QImage& source, int sx, int sy, int w, int h, QImage& dst, int dx, int dy, int factor)
 {
     if (factor <= 1) {
         blockCopy(source, sx, sy, w, h, dst, dx, dy);

@@ -20,24 +20,24 @@ public:
     static constexpr int InnerWidth = 399;
     static constexpr int InnerHeight = 399;
 
-    QImage& image() { return image_; }              // picMap's persistent image (RGB32)
+    QImage& image() { return image_; }  // picMap's persistent image (RGB32)
     const QImage& image() const { return image_; }
     // picM(0..3), the sheet slots. (Not named "slots": Qt reserves that word.)
     std::array<QImage, 4>& picM() { return picM_; }
     const std::array<QImage, 4>& picM() const { return picM_; }
-    QImage& exWaku() { return picExWaku_; }         // picExWaku, 101 x 101
+    QImage& exWaku() { return picExWaku_; }  // picExWaku, 101 x 101
 
     // Drawing operations; coordinates are drawing-area pixels, clipped.
     void fillBox(int x1, int y1, int x2, int y2, QRgb colour);     // both corners included
     void boxOutline(int x1, int y1, int x2, int y2, QRgb colour);  // both corners included
-    void hRun(int y, int x1, int x2, QRgb colour);                  // both ends included
+    void hRun(int y, int x1, int x2, QRgb colour);                 // both ends included
     void pixel(int x, int y, QRgb colour);
 
     // Text in the view's font (IPAGothic, 18 px: 10.8 pt at 120 dpi).
     const QFont& font() const { return font_; }
     int textWidth(const QString& text) const;
-    int lineHeight() const;                                  // height of "あ"
-    void printText(int x, int y, const QString& text);       // top-left at (x, y), foreground colour
+    int lineHeight() const;                             // height of "あ"
+    void printText(int x, int y, const QString& text);  // top-left at (x, y), foreground colour
 
     // Block copy (SRCCOPY) and exact E x E pixel replication; nothing is
     // read outside src, what falls outside the destination is clipped.

@@ -132,7 +132,8 @@ bool MapInputController::move(QMouseEvent* e)
         view_.lblMt->hide();
         updateCursor();
     }
-    const QPoint values = DragValues(pressH_, pressV_, d.x(), d.y(), Factor(s_.Ex_Level), s_.UnitsPerPixelX, s_.UnitsPerPixelY);
+    const QPoint values =
+        DragValues(pressH_, pressV_, d.x(), d.y(), Factor(s_.Ex_Level), s_.UnitsPerPixelX, s_.UnitsPerPixelY);
     view_.hsbPic->setValue(values.x());
     view_.vsbPic->setValue(values.y());
     return true;
@@ -199,7 +200,9 @@ bool MapInputController::key(QKeyEvent* e)
 void MapInputController::updateCursor()
 {
     QWidget* w = view_.picMap;
-    const Qt::CursorShape want = dragging_ ? Qt::ClosedHandCursor : inFrameMode() ? Qt::ArrowCursor : Qt::OpenHandCursor;
+    const Qt::CursorShape want = dragging_ ? Qt::ClosedHandCursor
+        : inFrameMode()                    ? Qt::ArrowCursor
+                                           : Qt::OpenHandCursor;
     if (w->cursor().shape() != want)
         w->setCursor(want);
 }

@@ -21,9 +21,9 @@ public:
     MapInputController(const State& s, MapView& view, QObject* parent = nullptr);
 
     // What the owner does for the controller.
-    std::function<bool()> frameMode;                  // the zoom frame mode is on
+    std::function<bool()> frameMode;                   // the zoom frame mode is on
     std::function<void(double x, double y)> zoomInAt;  // the frame click at (x, y)
-    std::function<void()> zoomOut;                    // the zoom-out command
+    std::function<void()> zoomOut;                     // the zoom-out command
 
     // One wheel notch in angle units; touchpads' pixel deltas count
     // kPixelsPerNotch pixels a notch.

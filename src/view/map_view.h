@@ -23,11 +23,13 @@ signals:
     void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);
     // The pointer left picMap (not for one of the labels lying over it).
     void pointerLeft();
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void leaveEvent(QEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+
 private:
     MapCanvas& canvas_;
 };
@@ -39,6 +41,7 @@ public:
     using QLabel::QLabel;
 signals:
     void mouseMoved();
+
 protected:
     void mouseMoveEvent(QMouseEvent*) override;
 };

@@ -8,7 +8,7 @@ namespace {
 
 class ModalRepeatGuard : public QObject {
 public:
-    explicit ModalRepeatGuard(QAbstractSlider* slider) : QObject(slider), slider_(slider) {}
+    explicit ModalRepeatGuard(QAbstractSlider* slider) : QObject(slider), slider_(slider) { }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override

@@ -35,8 +35,8 @@ int MarkerOffset(Magnification m)
     }
 }
 
-void WorldToPixel(const State& s, const MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
-                  int32_t lat, int32_t lon, int16_t& px, int16_t& py)
+void WorldToPixel(const State& s, const MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t lat,
+                  int32_t lon, int16_t& px, int16_t& py)
 {
     const double W = float(canvas.image().width()), H = float(canvas.image().height());
     const double d = MarkerOffset(s.Ex_Level);

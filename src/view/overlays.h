@@ -12,8 +12,8 @@ struct State;
 int MarkerOffset(Magnification m);
 
 // World position to view pixel (px, py) for the given view rectangle.
-void WorldToPixel(const State& s, const MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
-                  int32_t lat, int32_t lon, int16_t& px, int16_t& py);
+void WorldToPixel(const State& s, const MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t lat,
+                  int32_t lon, int16_t& px, int16_t& py);
 
 void DrawTownMarker(MapCanvas& canvas, int px, int py);
 // A summit of the climb log: magenta, which neither the sheets (greens,

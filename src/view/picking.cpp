@@ -7,11 +7,11 @@
 #include <cmath>
 
 namespace {
-constexpr float kReach = 10.0f;      // strict, on each axis
-constexpr int kLabelAbove = 30;      // label top above the cursor
-constexpr int kLabelBelow = 10;      // ... or below it near the top edge
-constexpr int kLabelShift = 5;       // label centre right of the cursor
-constexpr int kLabelPadding = 4;     // label width beyond its text
+constexpr float kReach = 10.0f;   // strict, on each axis
+constexpr int kLabelAbove = 30;   // label top above the cursor
+constexpr int kLabelBelow = 10;   // ... or below it near the top edge
+constexpr int kLabelShift = 5;    // label centre right of the cursor
+constexpr int kLabelPadding = 4;  // label width beyond its text
 }  // namespace
 
 int16_t FindNearMt(const State& s, float x, float y)

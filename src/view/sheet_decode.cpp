@@ -29,8 +29,14 @@ struct BmpHeader {
     int colours = 0;  // palette entries
 };
 
-quint16 u16(const QByteArray& b, long long at) { return qFromLittleEndian<quint16>(b.constData() + at); }
-quint32 u32(const QByteArray& b, long long at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+quint16 u16(const QByteArray& b, long long at)
+{
+    return qFromLittleEndian<quint16>(b.constData() + at);
+}
+quint32 u32(const QByteArray& b, long long at)
+{
+    return qFromLittleEndian<quint32>(b.constData() + at);
+}
 
 bool readHeader(const QByteArray& b, BmpHeader& h)
 {
@@ -66,14 +72,25 @@ bool readHeader(const QByteArray& b, BmpHeader& h)
     if (h.width > kMaxSide || rows > kMaxSide || h.width * rows > kMaxPixels)
         return false;
     switch (h.bitsPerPixel) {
-    case 1: case 4: case 8: case 16: case 24: case 32: break;
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32: break;
     default: return false;
     }
     long long masks = 0;
     switch (h.compression) {
     case Rgb: break;
-    case Rle8: if (h.bitsPerPixel != 8 || h.height < 0) return false; break;
-    case Rle4: if (h.bitsPerPixel != 4 || h.height < 0) return false; break;
+    case Rle8:
+        if (h.bitsPerPixel != 8 || h.height < 0)
+            return false;
+        break;
+    case Rle4:
+        if (h.bitsPerPixel != 4 || h.height < 0)
+            return false;
+        break;
     case Bitfields:
         if (h.bitsPerPixel != 16 && h.bitsPerPixel != 32)
             return false;

@@ -20,15 +20,15 @@ constexpr qint64 kMaxSheetFileBytes = 80LL * 1024 * 1024;
 QString missingSheetMessage(const QString& path)
 {
     return QStringLiteral("地図ファイル ") + path + QStringLiteral("が") + CR + QStringLiteral("見つかりません") + CR
-           + QStringLiteral("地図ファイルディレクトリが間違っている") + CR + QStringLiteral("可能性があります") + CR
-           + QStringLiteral("設定メニューで正しいディレクトリ名を") + CR + QStringLiteral("入力してください");
+        + QStringLiteral("地図ファイルディレクトリが間違っている") + CR + QStringLiteral("可能性があります") + CR
+        + QStringLiteral("設定メニューで正しいディレクトリ名を") + CR + QStringLiteral("入力してください");
 }
 
 QString unreadableSheetMessage(const QString& path)
 {
-    return QStringLiteral("地図ファイル ") + path + QStringLiteral("が") + CR
-           + QStringLiteral("読み込めません") + CR + QStringLiteral("BMP形式の画像でないか") + CR
-           + QStringLiteral("ファイルが壊れている") + CR + QStringLiteral("可能性があります");
+    return QStringLiteral("地図ファイル ") + path + QStringLiteral("が") + CR + QStringLiteral("読み込めません") + CR
+        + QStringLiteral("BMP形式の画像でないか") + CR + QStringLiteral("ファイルが壊れている") + CR
+        + QStringLiteral("可能性があります");
 }
 
 bool touches(const MapSheet& m, int32_t x0, int32_t y0, int32_t x1, int32_t y1)

@@ -15,7 +15,7 @@ struct WorldRect {
 
 class ZoomFrame {
 public:
-    ZoomFrame(const State& s, MapCanvas& canvas) : s_(s), canvas_(canvas) {}
+    ZoomFrame(const State& s, MapCanvas& canvas) : s_(s), canvas_(canvas) { }
 
     int16_t ExMode = kFalse;
     int16_t WakuX = -1;

@@ -60,7 +60,7 @@ inline QString MountainFile()
 inline QString TownFile()
 {
     return TownLine(QStringLiteral("札幌"), QStringLiteral("43.0300"), QStringLiteral("141.2100"), QStringLiteral("1"))
-           + TownLine(QStringLiteral("旭川"), QStringLiteral("43.4600"), QStringLiteral("142.2200"), QStringLiteral("1"));
+        + TownLine(QStringLiteral("旭川"), QStringLiteral("43.4600"), QStringLiteral("142.2200"), QStringLiteral("1"));
 }
 
 // The program directory, made once per test program.
@@ -79,7 +79,8 @@ public:
 
 inline QSettings* OpenStore()
 {
-    return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kumoro"), QStringLiteral("Kumoro"));
+    return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kumoro"),
+                         QStringLiteral("Kumoro"));
 }
 
 inline void ClearStore()

@@ -25,8 +25,8 @@ using namespace MainFixture;
 
 namespace {
 
-const QString kRefusal = QStringLiteral(
-    "山を表示するには、まず ﾌｧｲﾙ-ﾃﾞｰﾀ読み込み コマンドで\r\n山岳データベースを読み込んで下さい");
+const QString kRefusal =
+    QStringLiteral("山を表示するには、まず ﾌｧｲﾙ-ﾃﾞｰﾀ読み込み コマンドで\r\n山岳データベースを読み込んで下さい");
 
 using Store = QList<QPair<QString, QString>>;
 
@@ -89,9 +89,10 @@ void TestMainLifecycle::layoutAndCaptions()
     QCOMPARE(w.view->picMap->geometry(), QRect(0, 0, 401, 401));
     QCOMPARE(w.view->vsbPic->geometry(), QRect(401, 0, 20, 401));
     QCOMPARE(w.view->hsbPic->geometry(), QRect(0, 401, 401, 22));
-    const QList<QPair<QToolButton*, QString>> buttons{
-        {w.cmdMapBig, QStringLiteral("拡大")}, {w.cmdMapSmall, QStringLiteral("縮小")},
-        {w.cmdDatExt, QStringLiteral("抽出")}, {w.cmdCopy, QStringLiteral("複写")}};
+    const QList<QPair<QToolButton*, QString>> buttons{{w.cmdMapBig, QStringLiteral("拡大")},
+                                                      {w.cmdMapSmall, QStringLiteral("縮小")},
+                                                      {w.cmdDatExt, QStringLiteral("抽出")},
+                                                      {w.cmdCopy, QStringLiteral("複写")}};
     for (int i = 0; i < buttons.size(); ++i) {
         QCOMPARE(buttons[i].first->geometry(), QRect(432, 60 * i, 61, 61));
         QCOMPARE(buttons[i].first->text(), buttons[i].second);
@@ -105,8 +106,8 @@ void TestMainLifecycle::layoutAndCaptions()
     w.resize(100, 100);
     QCoreApplication::processEvents();
     const QRect client = w.centralWidget()->rect();
-    for (const QWidget* c : std::initializer_list<const QWidget*>{w.view, w.cmdMapBig, w.cmdMapSmall, w.cmdDatExt,
-                                                                  w.cmdCopy, w.chkYama})
+    for (const QWidget* c :
+         std::initializer_list<const QWidget*>{w.view, w.cmdMapBig, w.cmdMapSmall, w.cmdDatExt, w.cmdCopy, w.chkYama})
         QVERIFY2(client.contains(c->geometry()), qPrintable(c->objectName() + c->metaObject()->className()));
     QCOMPARE(client.size(), QSize(505, 423));
     w.resize(800, 700);
@@ -118,11 +119,28 @@ void TestMainLifecycle::layoutAndCaptions()
         for (QAction* item : top->menu()->actions())
             menus << (item->isSeparator() ? QStringLiteral("-") : QStringLiteral("  ") + item->text());
     }
-    QCOMPARE(menus, QStringList({"ﾌｧｲﾙ(&F)", "  ﾃﾞｰﾀ読み込み(&D)...", "  GPXで書き出し(&G)...", "-", "  終了(&X)",
-                                 "表示(&V)", "  地図拡大(&B)", "  地図縮小(&S)", "-", "  抽出(&E)",
-                                 "  登頂記録(&K)...", "-", "  山を検索(&F)",
-                                 "設定(&O)", "  ﾌｧｲﾙ(&M)...", "  表示(&D)...",
-                                 "ﾍﾙﾌﾟ(&H)", "  目次(&C)", "  キーワードによる検索(&S)", "-", "  バージョン情報(&A)"}));
+    QCOMPARE(menus,
+             QStringList({"ﾌｧｲﾙ(&F)",
+                          "  ﾃﾞｰﾀ読み込み(&D)...",
+                          "  GPXで書き出し(&G)...",
+                          "-",
+                          "  終了(&X)",
+                          "表示(&V)",
+                          "  地図拡大(&B)",
+                          "  地図縮小(&S)",
+                          "-",
+                          "  抽出(&E)",
+                          "  登頂記録(&K)...",
+                          "-",
+                          "  山を検索(&F)",
+                          "設定(&O)",
+                          "  ﾌｧｲﾙ(&M)...",
+                          "  表示(&D)...",
+                          "ﾍﾙﾌﾟ(&H)",
+                          "  目次(&C)",
+                          "  キーワードによる検索(&S)",
+                          "-",
+                          "  バージョン情報(&A)"}));
 }
 
 void TestMainLifecycle::firstStartWithEmptyStore()

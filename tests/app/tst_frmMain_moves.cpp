@@ -4,10 +4,10 @@
 #include "main_window_fixture.h"
 
 #include "core/units.h"
+#include "dialogs/engraved.h"
 #include "dialogs/frmMtDat.h"
 #include "dialogs/mountain_search_box.h"
 #include "view/centre_on.h"
-#include "dialogs/engraved.h"
 #include "view/map_input.h"
 #include "view/mark_ring.h"
 #include "view/navigation.h"
@@ -16,8 +16,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMouseEvent>
-#include <QTreeWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QWheelEvent>
 
 using namespace MainFixture;
@@ -34,7 +34,9 @@ Rect ViewRect(const State& s)
 // Magnification and a view well inside the world, on a whole sheet pixel.
 void StartAt(int level)
 {
-    WriteStore({{"Disp/Ex_Level", QString::number(level)}, {"Disp/DispX0", "9720000"}, {"Disp/DispY0", "150000"},
+    WriteStore({{"Disp/Ex_Level", QString::number(level)},
+                {"Disp/DispX0", "9720000"},
+                {"Disp/DispY0", "150000"},
                 {"Disp/DispX1", QString::number(RoundEven32(9720000 + 399.0 * 720 / level))},
                 {"Disp/DispY1", QString::number(RoundEven32(150000 - 399.0 * 30 / level))}});
 }
@@ -263,8 +265,11 @@ void TestMainMoves::dragPansThroughTheScrollValues()
 
 void TestMainMoves::shortPressIsAClick()
 {
-    WriteStore({{"Disp/Ex_Level", "4"}, {"Disp/DispX0", "9720000"}, {"Disp/DispY0", "158400"},
-                {"Disp/DispX1", "9791820"}, {"Disp/DispY1", "155408"}});
+    WriteStore({{"Disp/Ex_Level", "4"},
+                {"Disp/DispX0", "9720000"},
+                {"Disp/DispY0", "158400"},
+                {"Disp/DispX1", "9791820"},
+                {"Disp/DispY1", "155408"}});
     Program p(dir_->path());
     frmMain& w = *p.w;
     const PlotPoint pt = p.s->PlotList[0];

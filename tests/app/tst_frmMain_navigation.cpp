@@ -7,8 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMouseEvent>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -184,8 +184,11 @@ void TestMainNavigation::zoomInFromAFrameAndOutAgain()
 
 void TestMainNavigation::zoomOutAtTheEastEdge()
 {
-    WriteStore({{"Disp/Ex_Level", "4"}, {"Disp/DispX0", "10119780"}, {"Disp/DispX1", "10191600"},
-                {"Disp/DispY0", "140000"}, {"Disp/DispY1", "137008"}});
+    WriteStore({{"Disp/Ex_Level", "4"},
+                {"Disp/DispX0", "10119780"},
+                {"Disp/DispX1", "10191600"},
+                {"Disp/DispY0", "140000"},
+                {"Disp/DispY1", "137008"}});
     Program p(dir_->path());
     p.w->mnuSmall->trigger();
     QCOMPARE(int16_t(p.s->Ex_Level), int16_t(1));
@@ -211,11 +214,14 @@ void TestMainNavigation::frameModeStateTable_data()
     QTest::newRow("on, scroll forgets") << QStringList{"big", "move 200 200", "scroll"} << true << false << false << 1;
     QTest::newRow("on, scroll then move")
         << QStringList{"big", "move 200 200", "scroll", "move 100 100"} << true << true << false << 1;
-    QTest::newRow("on, left click zooms") << QStringList{"big", "move 200 200", "left 200 200"} << false << false << false << 4;
-    QTest::newRow("on, other button erases") << QStringList{"big", "move 200 200", "right"} << false << false << false << 1;
+    QTest::newRow("on, left click zooms")
+        << QStringList{"big", "move 200 200", "left 200 200"} << false << false << false << 4;
+    QTest::newRow("on, other button erases")
+        << QStringList{"big", "move 200 200", "right"} << false << false << false << 1;
     QTest::newRow("off, other button changes nothing") << QStringList{"right"} << false << false << false << 1;
     QTest::newRow("on, Esc erases") << QStringList{"big", "move 200 200", "esc"} << false << false << false << 1;
-    QTest::newRow("on, Esc before a move takes the prompt") << QStringList{"big", "esc"} << false << false << false << 1;
+    QTest::newRow("on, Esc before a move takes the prompt")
+        << QStringList{"big", "esc"} << false << false << false << 1;
     QTest::newRow("off, Esc changes nothing") << QStringList{"esc"} << false << false << false << 1;
     QTest::newRow("on, zoom-out command")
         << QStringList{"big", "left 200 200", "big", "move 50 50", "small"} << false << false << false << 1;
@@ -309,7 +315,8 @@ void TestMainNavigation::mouseEventsReachTheHandlers()
     QVERIFY(w.zoomFrame().ExMode == kTrue);
     // picMap reports drawing-area pixels: its border is one pixel.
     const QPointF at(201, 201);
-    QMouseEvent move(QEvent::MouseMove, at, w.view->picMap->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, at, w.view->picMap->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(w.view->picMap, &move);
     QCOMPARE(w.zoomFrame().WakuX, int16_t(150));
     QCOMPARE(w.zoomFrame().WakuY, int16_t(150));
@@ -327,8 +334,11 @@ void TestMainNavigation::mouseEventsReachTheHandlers()
 
 void TestMainNavigation::hoverShowsAndHidesTheName()
 {
-    WriteStore({{"Disp/Ex_Level", "4"}, {"Disp/DispX0", "9720000"}, {"Disp/DispY0", "158400"},
-                {"Disp/DispX1", "9791820"}, {"Disp/DispY1", "155408"}});
+    WriteStore({{"Disp/Ex_Level", "4"},
+                {"Disp/DispX0", "9720000"},
+                {"Disp/DispY0", "158400"},
+                {"Disp/DispX1", "9791820"},
+                {"Disp/DispY1", "155408"}});
     Program p(dir_->path());
     frmMain& w = *p.w;
     State& s = *p.s;
@@ -382,8 +392,11 @@ void TestMainNavigation::hoverShowsAndHidesTheName()
 
 void TestMainNavigation::clickOpensTheDetailWindow()
 {
-    WriteStore({{"Disp/Ex_Level", "4"}, {"Disp/DispX0", "9720000"}, {"Disp/DispY0", "158400"},
-                {"Disp/DispX1", "9791820"}, {"Disp/DispY1", "155408"}});
+    WriteStore({{"Disp/Ex_Level", "4"},
+                {"Disp/DispX0", "9720000"},
+                {"Disp/DispY0", "158400"},
+                {"Disp/DispX1", "9791820"},
+                {"Disp/DispY1", "155408"}});
     Program p(dir_->path());
     frmMain& w = *p.w;
     State& s = *p.s;
@@ -424,8 +437,11 @@ void TestMainNavigation::clickOpensTheDetailWindow()
 
 void TestMainNavigation::exitRecordsTheDetailWindowGeometry()
 {
-    WriteStore({{"Disp/Ex_Level", "4"}, {"Disp/DispX0", "9720000"}, {"Disp/DispY0", "158400"},
-                {"Disp/DispX1", "9791820"}, {"Disp/DispY1", "155408"}});
+    WriteStore({{"Disp/Ex_Level", "4"},
+                {"Disp/DispX0", "9720000"},
+                {"Disp/DispY0", "158400"},
+                {"Disp/DispX1", "9791820"},
+                {"Disp/DispY1", "155408"}});
     Program p(dir_->path());
     const PlotPoint pt = p.s->PlotList[0];
     emit p.w->view->picMap->mousePressed(Qt::LeftButton, Qt::NoModifier, pt.X, pt.Y);
@@ -443,8 +459,11 @@ void TestMainNavigation::exitRecordsTheDetailWindowGeometry()
 
 void TestMainNavigation::closeBoxClosesTheDetailWindow()
 {
-    WriteStore({{"Disp/Ex_Level", "4"}, {"Disp/DispX0", "9720000"}, {"Disp/DispY0", "158400"},
-                {"Disp/DispX1", "9791820"}, {"Disp/DispY1", "155408"}});
+    WriteStore({{"Disp/Ex_Level", "4"},
+                {"Disp/DispX0", "9720000"},
+                {"Disp/DispY0", "158400"},
+                {"Disp/DispX1", "9791820"},
+                {"Disp/DispY1", "155408"}});
     Program p(dir_->path());
     const PlotPoint pt = p.s->PlotList[0];
     emit p.w->view->picMap->mousePressed(Qt::LeftButton, Qt::NoModifier, pt.X, pt.Y);

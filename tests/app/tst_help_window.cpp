@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QScreen>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -36,7 +36,7 @@ QStringList VisibleItems(const QListWidget* list)
     return items;
 }
 
-} // namespace
+}  // namespace
 
 class TestHelpWindow : public QObject {
     Q_OBJECT
@@ -84,18 +84,33 @@ void TestHelpWindow::parsing_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("contexts");  // ids in file order
     QTest::addColumn<QString>("firstKeywords");
-    QTest::newRow("minimal") << "<section id=\"contents\">c</section><section data-context=\"4\" data-keywords=\"a, b,,a\"><h1>T</h1></section>"
-                             << true << "4" << "a|b";
-    QTest::newRow("Japanese separators") << "<section id=\"contents\"></section><section data-keywords=\"地図、縮尺，山\" data-context=\"10\">x</section>"
-                                         << true << "10" << "地図|縮尺|山";
-    QTest::newRow("first of a duplicate id wins") << "<SECTION id=\"contents\"></SECTION><section data-context=\"4\" data-keywords=\"first\"></section><section data-context=\"4\" data-keywords=\"second\"></section>"
-                                                  << true << "4" << "first";
-    QTest::newRow("non-numeric id skipped") << "<section id=\"contents\"></section><section data-context=\"x\">a</section><section data-context=\" 16 \">b</section>"
-                                            << true << "16" << "";
-    QTest::newRow("no contents") << "<section data-context=\"4\">a</section>" << false << "4" << "";
-    QTest::newRow("no topic") << "<section id=\"contents\">c</section>" << false << "" << "";
-    QTest::newRow("unclosed section") << "<section id=\"contents\">c</section><section data-context=\"4\">" << false << "" << "";
-    QTest::newRow("empty") << "" << false << "" << "";
+    QTest::newRow("minimal") << "<section id=\"contents\">c</section><section data-context=\"4\" data-keywords=\"a, "
+                                "b,,a\"><h1>T</h1></section>"
+                             << true << "4"
+                             << "a|b";
+    QTest::newRow("Japanese separators") << "<section id=\"contents\"></section><section "
+                                            "data-keywords=\"地図、縮尺，山\" data-context=\"10\">x</section>"
+                                         << true << "10"
+                                         << "地図|縮尺|山";
+    QTest::newRow("first of a duplicate id wins")
+        << "<SECTION id=\"contents\"></SECTION><section data-context=\"4\" data-keywords=\"first\"></section><section "
+           "data-context=\"4\" data-keywords=\"second\"></section>"
+        << true << "4"
+        << "first";
+    QTest::newRow("non-numeric id skipped")
+        << "<section id=\"contents\"></section><section data-context=\"x\">a</section><section data-context=\" 16 "
+           "\">b</section>"
+        << true << "16"
+        << "";
+    QTest::newRow("no contents") << "<section data-context=\"4\">a</section>" << false << "4"
+                                 << "";
+    QTest::newRow("no topic") << "<section id=\"contents\">c</section>" << false << ""
+                              << "";
+    QTest::newRow("unclosed section") << "<section id=\"contents\">c</section><section data-context=\"4\">" << false
+                                      << ""
+                                      << "";
+    QTest::newRow("empty") << "" << false << ""
+                           << "";
 }
 
 void TestHelpWindow::parsing()
@@ -121,13 +136,20 @@ void TestHelpWindow::requestsOpenTheirPages_data()
     QTest::addColumn<int>("data");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("tab");
-    QTest::newRow("contents") << int(HelpCommand::Contents) << 0 << "contents" << "contents";
-    QTest::newRow("finder") << int(HelpCommand::Finder) << 0 << "contents" << "index";
-    QTest::newRow("main window") << int(HelpCommand::Context) << 4 << "topic:4" << "contents";
-    QTest::newRow("extraction") << int(HelpCommand::Context) << 10 << "topic:10" << "contents";
-    QTest::newRow("file settings") << int(HelpCommand::Context) << 14 << "topic:14" << "contents";
-    QTest::newRow("display settings") << int(HelpCommand::Context) << 16 << "topic:16" << "contents";
-    QTest::newRow("unknown topic") << int(HelpCommand::Context) << 99 << "contents" << "contents";
+    QTest::newRow("contents") << int(HelpCommand::Contents) << 0 << "contents"
+                              << "contents";
+    QTest::newRow("finder") << int(HelpCommand::Finder) << 0 << "contents"
+                            << "index";
+    QTest::newRow("main window") << int(HelpCommand::Context) << 4 << "topic:4"
+                                 << "contents";
+    QTest::newRow("extraction") << int(HelpCommand::Context) << 10 << "topic:10"
+                                << "contents";
+    QTest::newRow("file settings") << int(HelpCommand::Context) << 14 << "topic:14"
+                                   << "contents";
+    QTest::newRow("display settings") << int(HelpCommand::Context) << 16 << "topic:16"
+                                      << "contents";
+    QTest::newRow("unknown topic") << int(HelpCommand::Context) << 99 << "contents"
+                                   << "contents";
 }
 
 void TestHelpWindow::requestsOpenTheirPages()

@@ -82,13 +82,17 @@ void TestHostileFaults::oneClickOnAnArrowGivesOneWarning()
 void TestHostileFaults::unusableStoredValuesAreReplaced_data()
 {
     QTest::addColumn<Store>("store");
-    QTest::newRow("view at the 32-bit limits")
-        << Store{{"Disp/DispX0", "-2147483648"}, {"Disp/DispY0", "2147483647"},
-                 {"Disp/DispX1", "2147483647"}, {"Disp/DispY1", "-2147483648"}};
-    QTest::newRow("view of the whole world at 4")
-        << Store{{"Disp/Ex_Level", "4"}, {"Disp/DispX0", "8618400"}, {"Disp/DispY0", "165600"},
-                 {"Disp/DispX1", "10191600"}, {"Disp/DispY1", "93600"}};
-    QTest::newRow("window far off the screen") << Store{{"Window/Kumoro_Top", "-30000"}, {"Window/Kumoro_Left", "-30000"}};
+    QTest::newRow("view at the 32-bit limits") << Store{{"Disp/DispX0", "-2147483648"},
+                                                        {"Disp/DispY0", "2147483647"},
+                                                        {"Disp/DispX1", "2147483647"},
+                                                        {"Disp/DispY1", "-2147483648"}};
+    QTest::newRow("view of the whole world at 4") << Store{{"Disp/Ex_Level", "4"},
+                                                           {"Disp/DispX0", "8618400"},
+                                                           {"Disp/DispY0", "165600"},
+                                                           {"Disp/DispX1", "10191600"},
+                                                           {"Disp/DispY1", "93600"}};
+    QTest::newRow("window far off the screen")
+        << Store{{"Window/Kumoro_Top", "-30000"}, {"Window/Kumoro_Left", "-30000"}};
     QTest::newRow("window of no size") << Store{{"Window/Kumoro_Height", "0"}, {"Window/Kumoro_Width", "-5000"}};
     QTest::newRow("Shukushaku 3") << Store{{"Disp/Shukushaku1", "3"}};
     QTest::newRow("Disp 7") << Store{{"Disp/Disp", "7"}};
@@ -106,8 +110,9 @@ void TestHostileFaults::unusableStoredValuesAreReplaced()
     QCOMPARE(p.w->chkYama->isChecked(), p.hasMarkers());
     QVERIFY(p.hasTowns());
     const QRect frame = p.w->frameGeometry();
-    QVERIFY2(TitleBarReachable(frame.x(), frame.y(), frame.width(), AvailableScreenAreas()),
-             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    QVERIFY2(
+        TitleBarReachable(frame.x(), frame.y(), frame.width(), AvailableScreenAreas()),
+        qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
     QVERIFY(frame.width() * kTwipsPerPixel >= kMinWindowWidthTwips);
     QVERIFY(frame.height() * kTwipsPerPixel >= kMinWindowHeightTwips);
 

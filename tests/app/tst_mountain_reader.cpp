@@ -11,11 +11,11 @@
 
 namespace {
 
-const QString kReadError = QStringLiteral(
-    "ファイル読み込み中にエラーが発生しました\r読み込みファイルは山岳データベースでない\r"
-    "可能性があります。\r設定メニューで正しいデータファイル名を\r入力して下さい。");
-const QString kMissing = QStringLiteral(
-    "データファイルがありません。\r設定メニューで正しいデータファイル名を\r入力してください。");
+const QString kReadError =
+    QStringLiteral("ファイル読み込み中にエラーが発生しました\r読み込みファイルは山岳データベースでない\r"
+                   "可能性があります。\r設定メニューで正しいデータファイル名を\r入力して下さい。");
+const QString kMissing =
+    QStringLiteral("データファイルがありません。\r設定メニューで正しいデータファイル名を\r入力してください。");
 const QString kStart = QStringLiteral("データ読み込み開始");
 
 // A state that already holds an earlier database of 7 records, 3 extracted,
@@ -190,7 +190,8 @@ void TestMountainReader::missingFile()
     QFETCH(bool, notAFile);
     QCOMPARE(platform.events, QStringList({"busy", "default", "message"}));
     QCOMPARE(platform.messages[0].text,
-             notAFile ? kMissing + QStringLiteral("\r") + path + QStringLiteral(" はファイルではありません。") : kMissing);
+             notAFile ? kMissing + QStringLiteral("\r") + path + QStringLiteral(" はファイルではありません。")
+                      : kMissing);
     QCOMPARE(platform.messages[0].icon, MsgIcon::Exclamation);
     QCOMPARE(s.MtCount, int16_t(7));
     QCOMPARE(s.ExtCount, int16_t(3));
@@ -209,8 +210,9 @@ void TestMountainReader::fileOverSizeBoundIsNotRead()
     LoadMtData(s, platform);
 
     QCOMPARE(platform.events, QStringList({"busy", "default", "message"}));
-    QCOMPARE(platform.messages[0].text, QStringLiteral("データファイルが大きすぎます。\r") + s.MtDataFile
-                                            + QStringLiteral("\r設定メニューで正しいデータファイル名を\r入力してください。"));
+    QCOMPARE(platform.messages[0].text,
+             QStringLiteral("データファイルが大きすぎます。\r") + s.MtDataFile
+                 + QStringLiteral("\r設定メニューで正しいデータファイル名を\r入力してください。"));
     QCOMPARE(platform.messages[0].icon, MsgIcon::Exclamation);
     QCOMPARE(s.MtCount, int16_t(7));
     QCOMPARE(s.ExtCount, int16_t(3));

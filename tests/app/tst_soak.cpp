@@ -64,7 +64,10 @@ class tst_soak : public QObject {
         if (!(s.WorldX0 <= s.DispX0 && s.DispX0 < s.DispX1 && s.DispX1 <= s.WorldX1 && s.WorldY1 <= s.DispY1
               && s.DispY1 < s.DispY0 && s.DispY0 <= s.WorldY0))
             return QStringLiteral("view %1,%2 - %3,%4 outside the world or empty")
-                .arg(s.DispX0).arg(s.DispY0).arg(s.DispX1).arg(s.DispY1);
+                .arg(s.DispX0)
+                .arg(s.DispY0)
+                .arg(s.DispX1)
+                .arg(s.DispY1);
         for (int a = 0; a < 4; ++a) {
             if (s.SlotSheet[a] < -1 || s.SlotSheet[a] > 8)
                 return QStringLiteral("slot %1 holds sheet %2").arg(a).arg(s.SlotSheet[a]);
@@ -88,8 +91,8 @@ class tst_soak : public QObject {
                 return QStringLiteral("plot %1: index %2 at %3,%4").arg(i).arg(pt.Index).arg(pt.X).arg(pt.Y);
         }
         if (!p->platform.messages.empty() || !p->platform.fatals.empty())
-            return QStringLiteral("a message: %1").arg(p->platform.messages.empty() ? p->platform.fatals[0].text
-                                                                                    : p->platform.messages[0].text);
+            return QStringLiteral("a message: %1")
+                .arg(p->platform.messages.empty() ? p->platform.fatals[0].text : p->platform.messages[0].text);
         return {};
     }
 
@@ -143,8 +146,11 @@ private slots:
                     view.hsbPic->setValue(hs[row % 2 ? hs.size() - 1 - i : i]);
                     const QString b = broken();
                     if (!b.isEmpty())
-                        QFAIL(qPrintable(QStringLiteral("at %1, scroll %2/%3: %4").arg(level).arg(view.hsbPic->value())
-                                             .arg(v).arg(b)));
+                        QFAIL(qPrintable(QStringLiteral("at %1, scroll %2/%3: %4")
+                                             .arg(level)
+                                             .arg(view.hsbPic->value())
+                                             .arg(v)
+                                             .arg(b)));
                     ++redraws;
                 }
                 ++row;

@@ -121,10 +121,11 @@ void TestClimbLog::roundTripThroughRestart()
     QVERIFY(UnmarkClimbed(*s, kKomaKiso).ok);
     QVERIFY(MarkClimbed(*s, kKomaKiso, QDate(2024, 7, 2), QStringLiteral("a,b \"c\"")).ok);
 
-    QCOMPARE(FileBytes(path), Header()
-                                  + QStringLiteral("\"富士山\",\"よみ\",35.2139,138.4339,2025-08-11,\"山頂で一泊\"\r\n"
-                                                   "\"駒ヶ岳\",\"よみ\",35.4750,137.5800,2024-07-02,\"a,b \"\"c\"\"\"\r\n")
-                                        .toUtf8());
+    QCOMPARE(FileBytes(path),
+             Header()
+                 + QStringLiteral("\"富士山\",\"よみ\",35.2139,138.4339,2025-08-11,\"山頂で一泊\"\r\n"
+                                  "\"駒ヶ岳\",\"よみ\",35.4750,137.5800,2024-07-02,\"a,b \"\"c\"\"\"\r\n")
+                       .toUtf8());
 
     auto restarted = NewState(path, {kFuji, kKomaKiso});
     QCOMPARE(OpenClimbLog(*restarted, QDate(2026, 5, 1)), QString());
@@ -188,20 +189,21 @@ void TestClimbLog::brokenLogIsKeptAside_data()
 
     const QByteArray fuji = "\"富士山\",\"ふじさん\",35.2139,138.4339,";
     QTest::newRow("wrong header") << QByteArray("山名,読み\r\n") << 1 << QStringLiteral("見出し");
-    QTest::newRow("too few fields") << Header() + "\"富士山\",\"ふじさん\",35.2139,138.4339\r\n" << 2
-                                    << QStringLiteral("項目が 4 個");
+    QTest::newRow("too few fields") << Header() + "\"富士山\",\"ふじさん\",35.2139,138.4339\r\n"
+                                    << 2 << QStringLiteral("項目が 4 個");
     QTest::newRow("too many fields") << Header() + fuji + "2025-08-11,\"\",x\r\n" << 2 << QStringLiteral("項目が 7 個");
     QTest::newRow("bad date") << Header() + fuji + "2025-02-30,\"\"\r\n" << 2 << QStringLiteral("日付");
     QTest::newRow("date not ISO") << Header() + fuji + "2025/08/11,\"\"\r\n" << 2 << QStringLiteral("日付");
-    QTest::newRow("bad latitude") << Header() + "\"山\",\"\",35.6139,138.4339,2025-08-11,\"\"\r\n" << 2
-                                  << QStringLiteral("緯度");
-    QTest::newRow("bad longitude") << Header() + "\"山\",\"\",35.2139,東経,2025-08-11,\"\"\r\n" << 2
-                                   << QStringLiteral("経度");
-    QTest::newRow("no name") << Header() + "\"\",\"\",35.2139,138.4339,2025-08-11,\"\"\r\n" << 2
-                             << QStringLiteral("山名");
+    QTest::newRow("bad latitude") << Header() + "\"山\",\"\",35.6139,138.4339,2025-08-11,\"\"\r\n"
+                                  << 2 << QStringLiteral("緯度");
+    QTest::newRow("bad longitude") << Header() + "\"山\",\"\",35.2139,東経,2025-08-11,\"\"\r\n"
+                                   << 2 << QStringLiteral("経度");
+    QTest::newRow("no name") << Header() + "\"\",\"\",35.2139,138.4339,2025-08-11,\"\"\r\n"
+                             << 2 << QStringLiteral("山名");
     QTest::newRow("twice the same summit") << Header() + fuji + "2025-08-11,\"\"\r\n" + fuji + "2024-08-11,\"\"\r\n"
                                            << 3 << QStringLiteral("二度");
-    QTest::newRow("invalid UTF-8") << Header() + fuji + "2025-08-11,\"\"\r\n\"\xff\xfe\",\"\",35,138,2025-08-11,\"\"\r\n"
+    QTest::newRow("invalid UTF-8") << Header() + fuji
+            + "2025-08-11,\"\"\r\n\"\xff\xfe\",\"\",35,138,2025-08-11,\"\"\r\n"
                                    << 3 << QStringLiteral("UTF-8");
     QTest::newRow("quote not closed") << Header() + fuji + "2025-08-11,\"memo\r\n" << 2 << QStringLiteral("引用符");
     QTest::newRow("50 MB") << Header() + QByteArray(50 * 1024 * 1024, 'x') << 0 << QStringLiteral("大きすぎ");
@@ -424,12 +426,13 @@ void TestClimbLog::gpxReadByGpsbabel()
 
     const QString csv = dir.filePath(QStringLiteral("out.csv"));
     QProcess babel;
-    babel.start(gpsbabel, {QStringLiteral("-i"), QStringLiteral("gpx"), QStringLiteral("-f"), gpx,
-                           QStringLiteral("-o"), QStringLiteral("unicsv"), QStringLiteral("-F"), csv});
+    babel.start(gpsbabel,
+                {QStringLiteral("-i"), QStringLiteral("gpx"), QStringLiteral("-f"), gpx, QStringLiteral("-o"),
+                 QStringLiteral("unicsv"), QStringLiteral("-F"), csv});
     QVERIFY(babel.waitForFinished(30000));
     QVERIFY2(babel.exitCode() == 0, babel.readAllStandardError().constData());
-    QStringList lines = QString::fromUtf8(FileBytes(csv)).split(QRegularExpression(QStringLiteral("\r?\n")),
-                                                                Qt::SkipEmptyParts);
+    QStringList lines =
+        QString::fromUtf8(FileBytes(csv)).split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
     const QStringList header = lines.takeFirst().split(QLatin1Char(','));
     const int name = header.indexOf(QStringLiteral("Name"));

@@ -37,7 +37,7 @@ private:
     QTemporaryDir dir_;
 };
 
-} // namespace
+}  // namespace
 
 class TestDataDirs : public QObject {
     Q_OBJECT
@@ -65,19 +65,23 @@ void TestDataDirs::lookup_data()
     QTest::addColumn<QString>("sampleDir");  // "bin" or "share"
     QTest::addColumn<QString>("helpDir");    // "bin", "share" or "" for none
 
-    const QStringList all = {QStringLiteral("Yamdat.csv"), QStringLiteral("Town.csv"),
-                             QStringLiteral("map00.bmp"), QStringLiteral("Kumoro.HLP")};
-    QTest::newRow("build tree beside an installed copy") << all << all << "bin" << "bin";
-    QTest::newRow("installed") << QStringList() << all << "share" << "share";
-    QTest::newRow("nothing anywhere") << QStringList() << QStringList() << "bin" << "";
-    QTest::newRow("help file only beside the program")
-        << QStringList({QStringLiteral("Kumoro.HLP")}) << all << "share" << "bin";
-    QTest::newRow("map sheets only beside the program")
-        << QStringList({QStringLiteral("map00.bmp")}) << all << "bin" << "share";
+    const QStringList all = {QStringLiteral("Yamdat.csv"), QStringLiteral("Town.csv"), QStringLiteral("map00.bmp"),
+                             QStringLiteral("Kumoro.HLP")};
+    QTest::newRow("build tree beside an installed copy") << all << all << "bin"
+                                                         << "bin";
+    QTest::newRow("installed") << QStringList() << all << "share"
+                               << "share";
+    QTest::newRow("nothing anywhere") << QStringList() << QStringList() << "bin"
+                                      << "";
+    QTest::newRow("help file only beside the program") << QStringList({QStringLiteral("Kumoro.HLP")}) << all << "share"
+                                                       << "bin";
+    QTest::newRow("map sheets only beside the program") << QStringList({QStringLiteral("map00.bmp")}) << all << "bin"
+                                                        << "share";
     QTest::newRow("database only beside the program")
-        << QStringList({QStringLiteral("Yamdat.csv")}) << QStringList() << "bin" << "";
-    QTest::newRow("town file only installed")
-        << QStringList() << QStringList({QStringLiteral("Town.csv")}) << "share" << "";
+        << QStringList({QStringLiteral("Yamdat.csv")}) << QStringList() << "bin"
+        << "";
+    QTest::newRow("town file only installed") << QStringList() << QStringList({QStringLiteral("Town.csv")}) << "share"
+                                              << "";
 }
 
 void TestDataDirs::lookup()
@@ -94,9 +98,9 @@ void TestDataDirs::lookup()
 
     const QString bin = prefix.bin();
     QCOMPARE(SampleDataDirectory(bin), sampleDir == QLatin1String("bin") ? bin : prefix.share());
-    const QString help = helpDir.isEmpty()                    ? QString()
-                         : helpDir == QLatin1String("bin") ? bin + QStringLiteral("Kumoro.HLP")
-                                                           : prefix.share() + QStringLiteral("Kumoro.HLP");
+    const QString help = helpDir.isEmpty() ? QString()
+        : helpDir == QLatin1String("bin")  ? bin + QStringLiteral("Kumoro.HLP")
+                                           : prefix.share() + QStringLiteral("Kumoro.HLP");
     QCOMPARE(FindProgramFile(bin, QStringLiteral("Kumoro.HLP")), help);
 }
 

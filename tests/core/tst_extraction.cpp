@@ -141,14 +141,14 @@ void TestExtraction::criteriaCombine()
     State s;
     Load(s, kSummits);
     s.ExMeizan = kTrue;
-    s.MeizanLevel = 3;    // 0, 1, 2, 6
+    s.MeizanLevel = 3;  // 0, 1, 2, 6
     s.ExSankaku = kTrue;
     s.SanFlag[0] = kTrue;  // code 10: 1
     s.SanFlag[1] = kTrue;  // code 11: 2
     s.SanFlag[5] = kTrue;  // other: 5, 6
     s.ExHyoko = kTrue;
     s.HyokoL = 2500;
-    s.HyokoH = 3000;       // 1, 3, 6
+    s.HyokoH = 3000;  // 1, 3, 6
     ExtractData(s);
     QCOMPARE(Extracted(s), (QList<int>{1, 6}));
 }

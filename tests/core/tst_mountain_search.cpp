@@ -110,8 +110,7 @@ void TestMountainSearch::orderIsWholeThenPrefixThenSubstringThenElevation()
     QCOMPARE(hits[1].hyoko, 1252.0f);
 
     // "がたけ" ends three readings: substrings, by elevation.
-    QCOMPARE(Names(*s, index.find(QStringLiteral("がたけ"))),
-             (QStringList{"槍ヶ岳", "駒ケ岳", "八ヶ岳"}));
+    QCOMPARE(Names(*s, index.find(QStringLiteral("がたけ"))), (QStringList{"槍ヶ岳", "駒ケ岳", "八ヶ岳"}));
     // "や": prefix of やりがたけ and やつがたけ, inside おおやま.
     const QList<SearchHit> ya = index.find(QStringLiteral("や"));
     QCOMPARE(Names(*s, ya), (QStringList{"槍ヶ岳", "八ヶ岳", "大山"}));

@@ -175,9 +175,9 @@ void TestSampleData::famousListsNearlyComplete()
     QFETCH(int, atLeast);
     QFETCH(int, extracted);
 
-    const int marked = static_cast<int>(std::count_if(
-        mountains_.MtData.begin(), mountains_.MtData.begin() + mountains_.MtCount,
-        [level](const MtRecord& m) { return m.Meizan == level; }));
+    const int marked =
+        static_cast<int>(std::count_if(mountains_.MtData.begin(), mountains_.MtData.begin() + mountains_.MtCount,
+                                       [level](const MtRecord& m) { return m.Meizan == level; }));
     QVERIFY2(marked >= atLeast && marked <= members,
              qPrintable(QStringLiteral("%1 of %2 marked").arg(marked).arg(members)));
 
@@ -195,12 +195,12 @@ void TestSampleData::famousListCodeOfSummit_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("code");
     QTest::newRow("massif to its peak") << "大雪山<旭岳>" << 2291 << 1;
-    QTest::newRow("popular name in the notes") << "駒ヶ岳" << 2133 << 1;   // 会津駒ヶ岳
+    QTest::newRow("popular name in the notes") << "駒ヶ岳" << 2133 << 1;  // 会津駒ヶ岳
     QTest::newRow("ツ for ッ") << "三ッ峠山" << 1785 << 2;
     QTest::newRow("岳 for 山") << "御在所山" << 1212 << 2;
-    QTest::newRow("old form of a kanji") << "杁差岳" << 1636 << 2;   // 朳差岳
-    QTest::newRow("island named after its volcano") << "御岳" << 1117 << 2;   // 桜島
-    QTest::newRow("decided by hand") << "五葉山" << 1351 << 3;   // 日の出岩
+    QTest::newRow("old form of a kanji") << "杁差岳" << 1636 << 2;           // 朳差岳
+    QTest::newRow("island named after its volcano") << "御岳" << 1117 << 2;  // 桜島
+    QTest::newRow("decided by hand") << "五葉山" << 1351 << 3;               // 日の出岩
     QTest::newRow("namesake of a member") << "朝日岳" << 2579 << 0;
 }
 
@@ -211,9 +211,8 @@ void TestSampleData::famousListCodeOfSummit()
     QFETCH(int, code);
 
     const auto end = mountains_.MtData.begin() + mountains_.MtCount;
-    const auto it = std::find_if(mountains_.MtData.begin(), end, [&](const MtRecord& m) {
-        return m.Sanmei == name && int(m.Hyoko) == height;
-    });
+    const auto it = std::find_if(mountains_.MtData.begin(), end,
+                                 [&](const MtRecord& m) { return m.Sanmei == name && int(m.Hyoko) == height; });
     QVERIFY(it != end);
     QCOMPARE(int(it->Meizan), code);
 }
@@ -312,11 +311,14 @@ void TestSampleData::sheetsMeetWithoutSeam()
             }
             ++edges;
             const int across = Differences(lineA, 0, lineB, 0, length);
-            const int within = std::max(Differences(lineA, 0, lineA, 1, length),
-                                        Differences(lineB, 0, lineB, 1, length));
+            const int within =
+                std::max(Differences(lineA, 0, lineA, 1, length), Differences(lineB, 0, lineB, 1, length));
             QVERIFY2(2 * across <= 3 * within + 4,
                      qPrintable(QStringLiteral("sheets %1 and %2: %3 pixels differ across the edge, %4 within")
-                                    .arg(a).arg(b).arg(across).arg(within)));
+                                    .arg(a)
+                                    .arg(b)
+                                    .arg(across)
+                                    .arg(within)));
         }
     }
     // 0|1, 1/2, 2/3, 3|4, 4|5, 5|6, 6/7, 7/8; sheets 2 and 4 share only a corner.

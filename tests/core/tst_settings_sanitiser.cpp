@@ -102,7 +102,7 @@ void TestSettingsSanitiser::viewRectangle()
     QCOMPARE(s->DispX1, want.x1);
     QCOMPARE(s->DispY1, want.y1);
     QCOMPARE(int(s->Ex_Level), level == 5 ? 1 : level);  // kept unless it is no magnification
-    QCOMPARE(int16_t(s->Disp), int16_t(2));  // the other values stay
+    QCOMPARE(int16_t(s->Disp), int16_t(2));              // the other values stay
     QCOMPARE(s->Shukushaku[0], kTrue);
 }
 

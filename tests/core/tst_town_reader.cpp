@@ -10,9 +10,9 @@
 
 namespace {
 
-const QString kReadError = QStringLiteral(
-    "ファイル読み込み中にエラーが発生しました\r読み込みファイルは山岳データベースでない\r"
-    "可能性があります。\r設定メニューで正しいデータファイル名を\r入力して下さい。");
+const QString kReadError =
+    QStringLiteral("ファイル読み込み中にエラーが発生しました\r読み込みファイルは山岳データベースでない\r"
+                   "可能性があります。\r設定メニューで正しいデータファイル名を\r入力して下さい。");
 
 }  // namespace
 
@@ -36,7 +36,7 @@ private:
 void TestTownReader::readsTowns()
 {
     const QString text = TownLine(QStringLiteral("東京,都"), "35.4100", "139.4500", "1")
-                         + TownLine(QStringLiteral("沖ノ鳥島"), "0", "136.0459", "-3");
+        + TownLine(QStringLiteral("沖ノ鳥島"), "0", "136.0459", "-3");
     State s;
     s.TownDataFile = WriteCp932File(dir_, "towns.csv", text);
     RecordingPlatform platform;
@@ -111,7 +111,8 @@ void TestTownReader::missingFile()
     QFETCH(bool, notAFile);
     const QString missing = QStringLiteral("街データファイル(Town.csv)がありません。");
     QCOMPARE(platform.messages[0].text,
-             notAFile ? missing + QStringLiteral("\r") + path + QStringLiteral(" はファイルではありません。") : missing);
+             notAFile ? missing + QStringLiteral("\r") + path + QStringLiteral(" はファイルではありません。")
+                      : missing);
     QCOMPARE(platform.messages[0].icon, MsgIcon::None);
     QCOMPARE(s.TownCount, int16_t(4));
 }

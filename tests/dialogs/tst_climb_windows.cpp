@@ -1,10 +1,10 @@
 // The climb log in the windows: the detail window's row, the extraction
 // dialog's criterion and the record window.
+#include "child_widget.h"
 #include "core/climb_log_file.h"
 #include "core/climb_store.h"
 #include "core/extraction.h"
 #include "core/state.h"
-#include "child_widget.h"
 #include "dialogs/climb_controls.h"
 #include "dialogs/frmClimbs.h"
 #include "dialogs/frmDatExt.h"
@@ -185,7 +185,8 @@ void TestClimbWindows::detailRowSaysWhyItCannotSave()
     QCOMPARE(changed.count(), 0);  // the map is not redrawn
     QVERIFY(!row->chkTozan->isChecked());
     QVERIFY(row->lblTozanError->isVisible());
-    QVERIFY2(row->lblTozanError->text().startsWith(QStringLiteral("保存できません: ")), qPrintable(row->lblTozanError->text()));
+    QVERIFY2(row->lblTozanError->text().startsWith(QStringLiteral("保存できません: ")),
+             qPrintable(row->lblTozanError->text()));
     QVERIFY(row->lblTozanError->text().contains(QStringLiteral("Kumoro")));
     QCOMPARE(s->Climbs.size(), 0);
     QVERIFY(platform.messages.empty());

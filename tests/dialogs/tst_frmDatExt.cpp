@@ -1,7 +1,7 @@
+#include "child_widget.h"
 #include "core/extraction.h"
 #include "core/state.h"
 #include "dialogs/frmDatExt.h"
-#include "child_widget.h"
 #include "recording_platform.h"
 
 #include <QCheckBox>
@@ -20,7 +20,7 @@ QString PanelText(QWidget* dlg, const char* name)
     return Child<QLabel>(dlg, QString::fromLatin1(name))->text();
 }
 
-} // namespace
+}  // namespace
 
 class TestFrmDatExt : public QObject {
     Q_OBJECT

@@ -1,7 +1,7 @@
+#include "child_widget.h"
 #include "dialogs/directory_list.h"
 #include "dialogs/frmDirSet.h"
 #include "dialogs/mount_points.h"
-#include "child_widget.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,7 +18,7 @@ QTreeWidgetItem* FindEntry(DirectoryList* list, const QString& text)
     return found.isEmpty() ? nullptr : found.first();
 }
 
-} // namespace
+}  // namespace
 
 class TestFrmDirSet : public QObject {
     Q_OBJECT
@@ -81,8 +81,9 @@ private slots:
         QStringList entries;
         for (QTreeWidgetItemIterator it(list); *it; ++it)
             entries << (*it)->text(0);
-        QCOMPARE(entries.mid(entries.size() - 4), (QStringList{QStringLiteral("app"), QStringLiteral("maps"),
-                                                               QStringLiteral("north"), QStringLiteral("south")}));
+        QCOMPARE(entries.mid(entries.size() - 4),
+                 (QStringList{QStringLiteral("app"), QStringLiteral("maps"), QStringLiteral("north"),
+                              QStringLiteral("south")}));
         QCOMPARE(entries.first(), QStringLiteral("/"));
 
         list->setCurrentItem(FindEntry(list, QStringLiteral("south")));
@@ -138,11 +139,16 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("inside home") << "/home/u/maps" << "/home/u";
-        QTest::newRow("home itself") << "/home/u" << "/home/u";
-        QTest::newRow("name sharing a prefix") << "/home/user2/maps" << "/";
-        QTest::newRow("deeper mount wins") << "/mnt/usb/maps" << "/mnt/usb";
-        QTest::newRow("root") << "/" << "/";
+        QTest::newRow("inside home") << "/home/u/maps"
+                                     << "/home/u";
+        QTest::newRow("home itself") << "/home/u"
+                                     << "/home/u";
+        QTest::newRow("name sharing a prefix") << "/home/user2/maps"
+                                               << "/";
+        QTest::newRow("deeper mount wins") << "/mnt/usb/maps"
+                                           << "/mnt/usb";
+        QTest::newRow("root") << "/"
+                              << "/";
     }
 
     void mountPointOf()

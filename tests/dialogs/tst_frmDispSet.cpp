@@ -1,6 +1,6 @@
+#include "child_widget.h"
 #include "core/state.h"
 #include "dialogs/frmDispSet.h"
-#include "child_widget.h"
 #include "recording_platform.h"
 
 #include <QCheckBox>
@@ -28,7 +28,7 @@ QString SelectedOption(QWidget* dlg)
     return QString();
 }
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(Flags)
 
@@ -110,18 +110,16 @@ private slots:
         const Flags stored{kFalse, kTrue, kTrue};
         const QList<bool> keep;
         QTest::newRow("always") << 1 << "optDispAll" << keep << "cmdSet" << 2 << stored;
-        QTest::newRow("never keeps flags") << 1 << "optDispNone" << QList<bool>{true, true, true}
-                                           << "cmdSet" << 0 << stored;
+        QTest::newRow("never keeps flags")
+            << 1 << "optDispNone" << QList<bool>{true, true, true} << "cmdSet" << 0 << stored;
         QTest::newRow("by magnification writes ticks")
-            << 2 << "optDispPart" << QList<bool>{true, false, true} << "cmdSet" << 1
-            << Flags{kTrue, kFalse, kTrue};
+            << 2 << "optDispPart" << QList<bool>{true, false, true} << "cmdSet" << 1 << Flags{kTrue, kFalse, kTrue};
         QTest::newRow("by magnification, none ticked")
             << 1 << "" << QList<bool>{false, false, false} << "cmdSet" << 1 << Flags{0, 0, 0};
         QTest::newRow("outside range untouched") << 9 << "" << keep << "cmdSet" << 9 << stored;
         QTest::newRow("outside range then option") << 9 << "optDispAll" << keep << "cmdSet" << 2 << stored;
         QTest::newRow("cancel") << 1 << "optDispNone" << keep << "cmdCancel" << 1 << stored;
-        QTest::newRow("cancel after ticks") << 1 << "" << QList<bool>{true, false, false} << "cmdCancel"
-                                            << 1 << stored;
+        QTest::newRow("cancel after ticks") << 1 << "" << QList<bool>{true, false, false} << "cmdCancel" << 1 << stored;
     }
 
     void commit()
@@ -142,8 +140,7 @@ private slots:
         QCOMPARE(int16_t(s_->Disp), static_cast<int16_t>(disp));  // nothing before "設定"
         Child<QPushButton>(&dlg, button)->click();
         QVERIFY(!dlg.isVisible());
-        QCOMPARE(dlg.result(), button == QLatin1String("cmdSet") ? int(QDialog::Accepted)
-                                                                 : int(QDialog::Rejected));
+        QCOMPARE(dlg.result(), button == QLatin1String("cmdSet") ? int(QDialog::Accepted) : int(QDialog::Rejected));
         QCOMPARE(int(s_->Disp), expectedDisp);
         QCOMPARE(s_->Shukushaku, expectedFlags);
     }

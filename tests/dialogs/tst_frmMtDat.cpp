@@ -1,9 +1,9 @@
 // The mountain detail window: panels from the clicked record, alias and
 // prefecture panels shown or hidden, widths, "戻る" and activation.
+#include "core/state.h"
 #include "dialogs/engraved.h"
 #include "dialogs/frmMtDat.h"
 #include "dialogs/panel_fit.h"
-#include "core/state.h"
 #include "recording_platform.h"
 
 #include <QLabel>
@@ -15,8 +15,8 @@
 
 namespace {
 
-MtRecord Record(const QString& name, const QString& alias, const QString& ken2, const QString& ken3,
-                float hyoko, int16_t sankaku, int16_t meizan)
+MtRecord Record(const QString& name, const QString& alias, const QString& ken2, const QString& ken3, float hyoko,
+                int16_t sankaku, int16_t meizan)
 {
     MtRecord r;
     r.Sanmei = name;
@@ -36,7 +36,7 @@ MtRecord Record(const QString& name, const QString& alias, const QString& ken2, 
     return r;
 }
 
-} // namespace
+}  // namespace
 
 class TestFrmMtDat : public QObject {
     Q_OBJECT
@@ -70,11 +70,11 @@ private:
 void TestFrmMtDat::init()
 {
     s = std::make_unique<State>();
-    s->MtData[0] = Record(QStringLiteral("奥穂高岳"), QStringLiteral("穂高岳"), QStringLiteral("岐阜県"), QStringLiteral("*"),
-                          3190, 10, 1);
+    s->MtData[0] = Record(QStringLiteral("奥穂高岳"), QStringLiteral("穂高岳"), QStringLiteral("岐阜県"),
+                          QStringLiteral("*"), 3190, 10, 1);
     s->MtData[1] = Record(QStringLiteral("槍ヶ岳"), QString(), QStringLiteral("*"), QStringLiteral("*"), 3180, 2, 2);
-    s->MtData[2] = Record(QStringLiteral("三国山"), QString(), QStringLiteral("群馬県"), QStringLiteral("新潟県"),
-                          2899.5f, 4, 3);
+    s->MtData[2] =
+        Record(QStringLiteral("三国山"), QString(), QStringLiteral("群馬県"), QStringLiteral("新潟県"), 2899.5f, 4, 3);
     s->MtCount = 3;
     s->PlotCount = 3;
     for (int16_t i = 0; i < 3; ++i)
@@ -112,10 +112,15 @@ void TestFrmMtDat::recordFillsPanels_data()
     QTest::addColumn<bool>("ken2Shown");
     QTest::addColumn<bool>("ken3Shown");
     QTest::addColumn<bool>("aliasShown");
-    QTest::newRow("alias, one extra prefecture") << 0 << " 3190m" << "一等三角本点" << "日本百名山" << true << false << true;
-    QTest::newRow("no alias, one prefecture") << 1 << " 3180m" << "二等三角点" << "日本二百名山" << false << false << false;
-    QTest::newRow("three prefectures, fraction") << 2 << " 2899.5m" << "四等三角点" << "日本三百名山" << true << true
-                                                 << false;
+    QTest::newRow("alias, one extra prefecture") << 0 << " 3190m"
+                                                 << "一等三角本点"
+                                                 << "日本百名山" << true << false << true;
+    QTest::newRow("no alias, one prefecture") << 1 << " 3180m"
+                                              << "二等三角点"
+                                              << "日本二百名山" << false << false << false;
+    QTest::newRow("three prefectures, fraction") << 2 << " 2899.5m"
+                                                 << "四等三角点"
+                                                 << "日本三百名山" << true << true << false;
 }
 
 void TestFrmMtDat::recordFillsPanels()
@@ -210,10 +215,21 @@ void TestFrmMtDat::panelsShowTheirWholeText_data()
     QTest::addColumn<QString>("alias");
     QTest::addColumn<QString>("yomi2");
     QTest::addColumn<QString>("map25");
-    QTest::newRow("reading longer than the name")
-        << "丹沢山<蛭ヶ岳>" << "たんざわさん<ひるがたけ>" << "" << "" << "大山";
-    QTest::newRow("alias reading longer than the alias") << "水晶岳" << "すいしょうだけ" << "黒岳" << "くろだけ" << "薬師岳";
-    QTest::newRow("sheet name longer than its panel") << "槍ヶ岳" << "やりがたけ" << "" << "" << "上高地北部東部南部西部";
+    QTest::newRow("reading longer than the name") << "丹沢山<蛭ヶ岳>"
+                                                  << "たんざわさん<ひるがたけ>"
+                                                  << ""
+                                                  << ""
+                                                  << "大山";
+    QTest::newRow("alias reading longer than the alias") << "水晶岳"
+                                                         << "すいしょうだけ"
+                                                         << "黒岳"
+                                                         << "くろだけ"
+                                                         << "薬師岳";
+    QTest::newRow("sheet name longer than its panel") << "槍ヶ岳"
+                                                      << "やりがたけ"
+                                                      << ""
+                                                      << ""
+                                                      << "上高地北部東部南部西部";
 }
 
 void TestFrmMtDat::panelsShowTheirWholeText()
@@ -230,8 +246,7 @@ void TestFrmMtDat::panelsShowTheirWholeText()
     r.Yomi2 = yomi2;
     r.Map25 = map25;
     click(1);
-    const QList<TextPanel*> panels{form->pnlYomi1, form->pnlSanmei1, form->pnlYomi2, form->pnlSanmei2,
-                                   form->pnl25map};
+    const QList<TextPanel*> panels{form->pnlYomi1, form->pnlSanmei1, form->pnlYomi2, form->pnlSanmei2, form->pnl25map};
     for (const TextPanel* panel : panels) {
         if (!panel->isVisible())
             continue;

@@ -71,8 +71,9 @@ QString MountainLine(const MountainRow& r)
 {
     const QStringList items{
         Quoted(r.Sanmei), Quoted(r.Yomi), Quoted(r.Sanmei2), Quoted(r.Yomi2), r.Hyoko,
-        Quoted(r.Ken1), Quoted(r.Ken2), Quoted(r.Ken3), r.Meizan, r.Sankaku,
-        Quoted(r.Map25), Quoted(r.Map5), Quoted(r.Map20), r.Lat, r.Lon, Quoted(r.Guide),
+        Quoted(r.Ken1),   Quoted(r.Ken2), Quoted(r.Ken3),    r.Meizan,        r.Sankaku,
+        Quoted(r.Map25),  Quoted(r.Map5), Quoted(r.Map20),   r.Lat,           r.Lon,
+        Quoted(r.Guide),
     };
     return items.join(u',') + QStringLiteral("\r\n");
 }
@@ -88,8 +89,14 @@ QString MountainLines(int count)
         row.Meizan = QString::number(i % 5);
         row.Sankaku = QString::number(QList<int>{10, 11, 2, 3, 4, 0}[i % 6]);
         // 31°N..44°N, 130°E..145°E, minutes and seconds kept below 60.
-        row.Lat = QStringLiteral("%1.%2%3").arg(31 + i % 14).arg(i % 60, 2, 10, QChar(u'0')).arg((i * 7) % 60, 2, 10, QChar(u'0'));
-        row.Lon = QStringLiteral("%1.%2%3").arg(130 + i % 16).arg((i * 11) % 60, 2, 10, QChar(u'0')).arg((i * 13) % 60, 2, 10, QChar(u'0'));
+        row.Lat = QStringLiteral("%1.%2%3")
+                      .arg(31 + i % 14)
+                      .arg(i % 60, 2, 10, QChar(u'0'))
+                      .arg((i * 7) % 60, 2, 10, QChar(u'0'));
+        row.Lon = QStringLiteral("%1.%2%3")
+                      .arg(130 + i % 16)
+                      .arg((i * 11) % 60, 2, 10, QChar(u'0'))
+                      .arg((i * 13) % 60, 2, 10, QChar(u'0'));
         text += MountainLine(row);
     }
     return text;
@@ -104,8 +111,10 @@ QString TownLines(int count)
 {
     QString text;
     for (int i = 0; i < count; ++i)
-        text += TownLine(QStringLiteral("町%1").arg(i + 1), QStringLiteral("%1.%2").arg(31 + i % 14).arg(i % 60, 2, 10, QChar(u'0')),
-                         QStringLiteral("%1.%2").arg(130 + i % 16).arg((i * 7) % 60, 2, 10, QChar(u'0')), QString::number(1 + i % 3));
+        text += TownLine(QStringLiteral("町%1").arg(i + 1),
+                         QStringLiteral("%1.%2").arg(31 + i % 14).arg(i % 60, 2, 10, QChar(u'0')),
+                         QStringLiteral("%1.%2").arg(130 + i % 16).arg((i * 7) % 60, 2, 10, QChar(u'0')),
+                         QString::number(1 + i % 3));
     return text;
 }
 

@@ -14,12 +14,12 @@ public:
 
     void messageBox(const QString&, MsgIcon) override { ++messages; }
     void fatalEnd(const QString&, MsgIcon) override { ++fatals; }
-    void setBusy(bool) override {}
-    void showProgress(const QString&) override {}
-    void updateProgress(const QString&) override {}
-    void hideProgress() override {}
+    void setBusy(bool) override { }
+    void showProgress(const QString&) override { }
+    void updateProgress(const QString&) override { }
+    void hideProgress() override { }
     QString openFile(const OpenFileRequest&) override { return {}; }
-    void pickDirectory(QString&, const QString&) override {}
-    void help(const QString&, const QString&, HelpCommand, int) override {}
-    void setClipboardImage(const QImage&) override {}
+    void pickDirectory(QString&, const QString&) override { }
+    void help(const QString&, const QString&, HelpCommand, int) override { }
+    void setClipboardImage(const QImage&) override { }
 };

@@ -44,8 +44,8 @@ public:
     std::vector<RecordedMessage> messages;
     std::vector<RecordedMessage> fatals;
     std::vector<RecordedHelp> helps;
-    QStringList progressCaptions;   // every caption shown or updated
-    int repaints = 0;               // updateProgress repaints the main window
+    QStringList progressCaptions;  // every caption shown or updated
+    int repaints = 0;              // updateProgress repaints the main window
     bool progressVisible = false;
     bool busy = false;
     std::vector<OpenFileRequest> openFileRequests;

@@ -10,15 +10,24 @@ namespace {
 constexpr int kWidths[9] = {285, 665, 475, 380, 285, 285, 380, 190, 380};
 constexpr int kHeights[9] = {320, 560, 400, 560, 560, 480, 640, 240, 240};
 
-int paletteIndex(int col, int row) { return (col % 16) + 16 * (row % 16); }
+int paletteIndex(int col, int row)
+{
+    return (col % 16) + 16 * (row % 16);
+}
 
 QRgb paletteEntry(int sheet, int index)
 {
     return qRgb(((sheet + 1) << 4) | 8, index, 255 - index);
 }
 
-void put16(QByteArray& b, int at, quint16 v) { qToLittleEndian(v, b.data() + at); }
-void put32(QByteArray& b, int at, quint32 v) { qToLittleEndian(v, b.data() + at); }
+void put16(QByteArray& b, int at, quint16 v)
+{
+    qToLittleEndian(v, b.data() + at);
+}
+void put32(QByteArray& b, int at, quint32 v)
+{
+    qToLittleEndian(v, b.data() + at);
+}
 
 QString fileName(const QString& dir, int sheet)
 {

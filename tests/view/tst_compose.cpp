@@ -5,8 +5,8 @@
 #include "sheet_fixture.h"
 #include "view/compose.h"
 #include "view/map_canvas.h"
-#include "view/sheets.h"
 #include "view/sheet_table.h"
+#include "view/sheets.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -44,7 +44,12 @@ QString firstDifference(const QImage& actual, const QImage& expected)
                 int sheet = -1, col = -1, row = -1;
                 SheetFixture::decodeColour(actual.pixel(x, y), &sheet, &col, &row);
                 return QString("(%1,%2): got %3 (sheet %4 col %5 row %6), want %7")
-                    .arg(x).arg(y).arg(actual.pixel(x, y), 8, 16).arg(sheet).arg(col).arg(row)
+                    .arg(x)
+                    .arg(y)
+                    .arg(actual.pixel(x, y), 8, 16)
+                    .arg(sheet)
+                    .arg(col)
+                    .arg(row)
                     .arg(expected.pixel(x, y), 8, 16);
             }
     return {};
@@ -96,23 +101,26 @@ private slots:
         QTest::addColumn<int>("y1");
         QTest::addColumn<std::vector<Block>>("blocks");
 
-        QTest::newRow("first run, 24-bit") << 24 << 1 << 9644400 << 165600 << 9931680 << 153630
-                                           << std::vector<Block>{{1, 190, 0, 399, 399, 0, 0}};
-        QTest::newRow("first run, 8-bit") << 8 << 1 << 9644400 << 165600 << 9931680 << 153630
-                                          << std::vector<Block>{{1, 190, 0, 399, 399, 0, 0}};
+        QTest::newRow("first run, 24-bit")
+            << 24 << 1 << 9644400 << 165600 << 9931680 << 153630 << std::vector<Block>{{1, 190, 0, 399, 399, 0, 0}};
+        QTest::newRow("first run, 8-bit")
+            << 8 << 1 << 9644400 << 165600 << 9931680 << 153630 << std::vector<Block>{{1, 190, 0, 399, 399, 0, 0}};
         // South edge on 41°20'N: sheet 2 starts at row 399, outside the view.
         QTest::newRow("shared edge") << 24 << 1 << 9644400 << 160770 << 9931680 << 148800
-                                     << std::vector<Block>{{1, 190, 161, 399, 399, 0, 0}, {2, 285, 0, 190, 399, 0, 399}};
+                                     << std::vector<Block>{{1, 190, 161, 399, 399, 0, 0},
+                                                           {2, 285, 0, 190, 399, 0, 399}};
         // Sheet 1 above 41°20'N, sheet 2 below; east of sheet 2's last column stays cyan.
         QTest::newRow("across the edge") << 24 << 1 << 9644400 << 155000 << 9931680 << 143030
-                                         << std::vector<Block>{{1, 190, 353, 399, 207, 0, 0}, {2, 285, 0, 190, 192, 0, 207}};
+                                         << std::vector<Block>{{1, 190, 353, 399, 207, 0, 0},
+                                                               {2, 285, 0, 190, 192, 0, 207}};
         // Sheet 3 from column 40 (7200 x 4 / 720), 90 pixels (89.75) wide; sheet 4's last 10 columns before it.
         QTest::newRow("magnification 4") << 24 << 4 << 9432000 << 130020 << 9503820 << 127028
-                                         << std::vector<Block>{{3, 0, 226, 90, 100, 40, 0}, {4, 275, 226, 10, 100, 0, 0}};
-        QTest::newRow("magnification 16") << 24 << 16 << 9700000 << 160000 << 9717955 << 159252
-                                          << std::vector<Block>{{1, 267, 187, 25, 25, 0, 0}};
-        QTest::newRow("magnification 16, 8-bit") << 8 << 16 << 9700000 << 160000 << 9717955 << 159252
-                                                 << std::vector<Block>{{1, 267, 187, 25, 25, 0, 0}};
+                                         << std::vector<Block>{{3, 0, 226, 90, 100, 40, 0},
+                                                               {4, 275, 226, 10, 100, 0, 0}};
+        QTest::newRow("magnification 16")
+            << 24 << 16 << 9700000 << 160000 << 9717955 << 159252 << std::vector<Block>{{1, 267, 187, 25, 25, 0, 0}};
+        QTest::newRow("magnification 16, 8-bit")
+            << 8 << 16 << 9700000 << 160000 << 9717955 << 159252 << std::vector<Block>{{1, 267, 187, 25, 25, 0, 0}};
         // Sheet 4: sx 1.5 -> 2, w 283.5 -> 284, 2 + 284 > 285 so sx becomes 1.
         QTest::newRow("clamp") << 24 << 1 << 9235080 << 130000 << 9522360 << 118030
                                << std::vector<Block>{{4, 1, 227, 284, 333, 0, 0}, {3, 0, 227, 116, 333, 284, 0}};

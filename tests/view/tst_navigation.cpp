@@ -201,21 +201,17 @@ void TestNavigation::zoomOutRect_data()
     QTest::addColumn<int>("nx1");
     QTest::addColumn<int>("ny1");
     // A level-4 view (71820 x 2992) in the middle of the world keeps its centre.
-    QTest::newRow("centred") << 9500000 << 140000 << 9571820 << 137008
-                             << 9392270 << 144488 << 9679550 << 132520;
+    QTest::newRow("centred") << 9500000 << 140000 << 9571820 << 137008 << 9392270 << 144488 << 9679550 << 132520;
     // Odd height: 3 x 2993 / 2 = 4489.5 rounds to the even 4490.
-    QTest::newRow("half units to even") << 9500000 << 140000 << 9571820 << 137007
-                                        << 9392270 << 144490 << 9679550 << 132518;
-    QTest::newRow("west and south bounds") << 8618400 << 96592 << 8690220 << 93600
-                                           << 8618400 << 105568 << 8905680 << 93600;
+    QTest::newRow("half units to even") << 9500000 << 140000 << 9571820 << 137007 << 9392270 << 144490 << 9679550
+                                        << 132518;
+    QTest::newRow("west and south bounds")
+        << 8618400 << 96592 << 8690220 << 93600 << 8618400 << 105568 << 8905680 << 93600;
     // At the east edge the rectangle ends at WorldX1 and starts 4 w west of it.
-    QTest::newRow("east edge") << 10119780 << 140000 << 10191600 << 137008
-                               << 9904320 << 144488 << 10191600 << 132520;
-    QTest::newRow("north edge") << 9500000 << 165600 << 9571820 << 162608
-                                << 9392270 << 165600 << 9679550 << 153632;
+    QTest::newRow("east edge") << 10119780 << 140000 << 10191600 << 137008 << 9904320 << 144488 << 10191600 << 132520;
+    QTest::newRow("north edge") << 9500000 << 165600 << 9571820 << 162608 << 9392270 << 165600 << 9679550 << 153632;
     // A rectangle wider than a quarter of the world: east wins over west.
-    QTest::newRow("east wins") << 8618400 << 140000 << 9018400 << 137008
-                               << 8591600 << 144488 << 10191600 << 132520;
+    QTest::newRow("east wins") << 8618400 << 140000 << 9018400 << 137008 << 8591600 << 144488 << 10191600 << 132520;
 }
 
 void TestNavigation::zoomOutRect()

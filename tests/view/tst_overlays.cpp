@@ -2,11 +2,11 @@
 #include "core/state.h"
 #include "recording_platform.h"
 #include "sheet_fixture.h"
-#include "view/map_canvas.h"
 #include "view/disp_map.h"
+#include "view/map_canvas.h"
 #include "view/overlays.h"
-#include "view/sheets.h"
 #include "view/sheet_table.h"
+#include "view/sheets.h"
 
 #include <QDate>
 #include <QTemporaryDir>
@@ -44,10 +44,10 @@ Pixels runsAt(int px, int py, std::initializer_list<std::array<int, 3>> runs)
     return p;
 }
 
-const std::initializer_list<std::array<int, 3>> TownRuns = {
-    {-3, -3, 3}, {-2, -3, 3}, {-1, -3, 3}, {0, -3, 2}, {1, -3, -3}, {2, -3, -3}, {3, -3, -3}};
-const std::initializer_list<std::array<int, 3>> MountainRuns = {
-    {-4, 0, 0}, {-3, -1, 1}, {-2, -2, 2}, {-1, -2, 2}, {0, -3, 3}, {1, -3, 3}, {2, -4, 4}, {3, -4, 4}};
+const std::initializer_list<std::array<int, 3>> TownRuns = {{-3, -3, 3}, {-2, -3, 3}, {-1, -3, 3}, {0, -3, 2},
+                                                            {1, -3, -3}, {2, -3, -3}, {3, -3, -3}};
+const std::initializer_list<std::array<int, 3>> MountainRuns = {{-4, 0, 0}, {-3, -1, 1}, {-2, -2, 2}, {-1, -2, 2},
+                                                                {0, -3, 3}, {1, -3, 3},  {2, -4, 4},  {3, -4, 4}};
 
 }  // namespace
 
@@ -199,8 +199,8 @@ private slots:
     void plotListInExtIndexOrder()
     {
         addMountain(7, CentreLat, CentreLon);
-        addMountain(3, Y0 + 30, CentreLon);  // north of the view: skipped
-        addMountain(9, Y1, X0);               // south-west corner: row 399
+        addMountain(3, Y0 + 30, CentreLon);     // north of the view: skipped
+        addMountain(9, Y1, X0);                 // south-west corner: row 399
         addMountain(12, CentreLat, CentreLon);  // same place, second entry
         s.PlotCount = 99;
         DrawYama(s, *canvas, X0, Y0, X1, Y1);

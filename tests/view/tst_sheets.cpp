@@ -3,8 +3,8 @@
 #include "recording_platform.h"
 #include "sheet_fixture.h"
 #include "view/map_canvas.h"
-#include "view/sheets.h"
 #include "view/sheet_table.h"
+#include "view/sheets.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -21,8 +21,8 @@ const QChar CR(u'\r');
 QString missingMessage(const QString& path)
 {
     return QStringLiteral("地図ファイル ") + path + QStringLiteral("が") + CR + QStringLiteral("見つかりません") + CR
-           + QStringLiteral("地図ファイルディレクトリが間違っている") + CR + QStringLiteral("可能性があります") + CR
-           + QStringLiteral("設定メニューで正しいディレクトリ名を") + CR + QStringLiteral("入力してください");
+        + QStringLiteral("地図ファイルディレクトリが間違っている") + CR + QStringLiteral("可能性があります") + CR
+        + QStringLiteral("設定メニューで正しいディレクトリ名を") + CR + QStringLiteral("入力してください");
 }
 
 // View rectangles (west, north, east, south) over known sheets.
@@ -33,7 +33,7 @@ constexpr Rect FirstRun{9644400, 165600, 9931680, 153630};     // sheet 1
 constexpr Rect Sheets1And2{9644400, 160770, 9931680, 148800};  // shared edge at 41°20'N
 constexpr Rect Sheet2Only{9644400, 148790, 9931680, 136820};
 constexpr Rect Sheets3And4{9300000, 130000, 9587280, 118030};
-constexpr Rect NoSheet{9000000, 160000, 9287280, 148030};      // north of 41°20'N, west of 138°E
+constexpr Rect NoSheet{9000000, 160000, 9287280, 148030};  // north of 41°20'N, west of 138°E
 
 }  // namespace
 
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(platform.messages.size(), size_t(1));
         QCOMPARE(platform.messages[0].text, missingMessage(s.MapDir + "map03.bmp"));
         QCOMPARE(platform.messages[0].icon, MsgIcon::Exclamation);
-        QCOMPARE(prevSheets(), Sheets({1, 2}));     // the last completed list
+        QCOMPARE(prevSheets(), Sheets({1, 2}));  // the last completed list
         QCOMPARE(curSheets(), Sheets({3, 4}));
         QCOMPARE(slotSheets(), Sheets({-1, -1, -1, -1}));  // freed, nothing claimed
 
@@ -290,7 +290,8 @@ private slots:
         load(Sheets3And4);
         QCOMPARE(platform.messages.size(), size_t(1));
         const QString text = platform.messages[0].text;
-        QVERIFY2(text.startsWith(QStringLiteral("地図ファイル ") + s.MapDir + "map03.bmp" + "が" + CR), qPrintable(text));
+        QVERIFY2(text.startsWith(QStringLiteral("地図ファイル ") + s.MapDir + "map03.bmp" + "が" + CR),
+                 qPrintable(text));
         QCOMPARE(platform.messages[0].icon, MsgIcon::Exclamation);
         for (int16_t sheet : s.SlotSheet)
             QVERIFY(sheet != 3);
