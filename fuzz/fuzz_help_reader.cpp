@@ -1,8 +1,8 @@
 // Any bytes as the help file: the reader never fails, a file it accepts has
 // a topic for each context id at most once, and no reference in the file is
 // ever resolved to a path outside the help file's directory.
+#include "app/help_document.h"
 #include "app/help_resources.h"
-#include "app/help_window.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -3,6 +3,7 @@
 // per topic tagged with its context id and keywords, plus a contents page;
 // see docs/help-format.md) and shows the contents, a keyword index with a
 // search field, or a topic by its context id.
+#include "app/help_document.h"
 #include "app/help_page.h"
 #include "core/platform.h"
 
@@ -20,26 +21,6 @@ class QListWidgetItem;
 class QTabWidget;
 class QTextBrowser;
 class QUrl;
-
-struct HelpTopic {
-    int Context = 0;
-    QString Title;
-    QStringList Keywords;
-    QString Html;  // the section's inner HTML
-};
-
-struct HelpDocument {
-    QString Title;         // the file's <title>
-    QString StyleSheet;    // the file's <style>, applied to every page
-    QString ContentsHtml;  // the contents page
-    std::vector<HelpTopic> Topics;
-
-    const HelpTopic* topic(int context) const;
-};
-
-// Parses the help file's text. An empty error means success; a file without
-// a contents page or without any topic is refused with a reason.
-HelpDocument ParseHelpDocument(const QString& text, QString* error);
 
 // The viewer's window: the contents and the keyword index in tabs on the
 // left, the page on the right.
