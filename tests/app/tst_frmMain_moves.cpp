@@ -4,6 +4,7 @@
 #include "main_window_fixture.h"
 
 #include "core/units.h"
+#include "dialogs/climb_controls.h"
 #include "dialogs/engraved.h"
 #include "dialogs/frmMtDat.h"
 #include "dialogs/mountain_search_box.h"
@@ -11,6 +12,7 @@
 #include "view/map_input.h"
 #include "view/mark_ring.h"
 #include "view/navigation.h"
+#include "view/overlays.h"
 
 #include <QAction>
 #include <QApplication>
@@ -498,6 +500,10 @@ void TestMainMoves::searchCentresLabelsAndRings()
     QTest::keyClick(w.txtFind, Qt::Key_Return);
     QVERIFY(w.detailWindow() && !w.detailWindow()->isHidden());
     QCOMPARE(s.PlotList[s.CurPlot].Index, int16_t(0));
+    // A climb ticked in a window opened this way is drawn at once.
+    QCOMPARE(p.count(kClimbedMarkerColour), 0);
+    w.detailWindow()->climb->chkTozan->click();
+    QVERIFY(p.count(kClimbedMarkerColour) > 0);
 
     // The ring goes with any move of the view, and after three seconds.
     w.view->vsbPic->triggerAction(QAbstractSlider::SliderSingleStepAdd);
