@@ -77,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(a->Kumoro_Height == Expected<int16_t>(QStringLiteral("Window/Kumoro_Height"), 5688));
     Check(a->Kumoro_Width == Expected<int16_t>(QStringLiteral("Window/Kumoro_Width"), 6696));
     Check(a->MtDat_Height == Expected<int16_t>(QStringLiteral("Window/MtDat_Height"), 4668));
-    Check(a->Disp == Expected<int16_t>(QStringLiteral("Disp/Disp"), 1));
-    Check(a->Ex_Level == Expected<int16_t>(QStringLiteral("Disp/Ex_Level"), 1));
+    Check(int16_t(a->Disp) == Expected<int16_t>(QStringLiteral("Disp/Disp"), 1));
+    Check(int16_t(a->Ex_Level) == Expected<int16_t>(QStringLiteral("Disp/Ex_Level"), 1));
     Check(a->DispX0 == Expected<int32_t>(QStringLiteral("Disp/DispX0"), 9644400));
     Check(a->DispY0 == Expected<int32_t>(QStringLiteral("Disp/DispY0"), 165600));
     // The far corner's default follows the near corner read.
