@@ -104,8 +104,7 @@ void frmMain::ConnectHandlers()
     connectHandler(view->picMap, &PicMap::mouseMoved, &frmMain::picMap_MouseMove);
     connectHandler(view->picMap, &PicMap::mousePressed, &frmMain::picMap_MouseDown);
     connectHandler(view->lblMt, &HoverLabel::mouseMoved, &frmMain::lblMt_MouseMove);
-    // Every change of the box's state, by the user or by code.
-    connectHandler(chkYama, &QCheckBox::toggled, [](frmMain* w, bool on) { w->chkYama_Click(on ? kTrue : kFalse); });
+    connectHandler(chkYama, &QCheckBox::toggled, &frmMain::chkYama_Toggled);
 }
 
 HandlerScope::HandlerScope(frmMain& w) : w_(w)

@@ -13,9 +13,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <type_traits>
 
 class MapView;
 class Platform;
@@ -102,11 +100,10 @@ private:
     void ConnectHandlers();
     void BuildFind();
 
-    // Connects a signal to a handler: a member function, or a callable
-    // taking the window first. The handler runs inside a HandlerScope and
-    // receives the signal's arguments when it takes them.
-    template <typename Sender, typename Signal, typename Handler>
-    void connectHandler(Sender* sender, Signal signal, Handler handler);
+    // Connects a signal to a handler, which runs inside a HandlerScope and
+    // receives as many of the signal's arguments as it takes.
+    template <typename Sender, typename Signal, typename... Args>
+    void connectHandler(Sender* sender, Signal signal, void (frmMain::*handler)(Args...));
 
     // The enabled state of every action, from the state.
     void updateActions();
@@ -139,6 +136,7 @@ private:
 
     // Mountain markers (frmMain_yama.cpp).
     void chkYama_Click(int16_t Value);
+    void chkYama_Toggled(bool checked);  // every change of the box, by the user or by code
     void ToggleYama(int16_t Value);
     void SetYamaFromLevel();  // YamaOn and chkYama from the level's flag
 
@@ -158,6 +156,7 @@ private:
 
     // The climb log (frmMain_climbs.cpp).
     void mnuClimbs_Click();
+    void frmClimbs_Centre(int mtIndex);
     void mnuGpx_Click();
     void ClimbLogChanged();
     void OpenClimbLogAtStart();
@@ -198,14 +197,11 @@ private:
     frmMain& w_;
 };
 
-template <typename Sender, typename Signal, typename Handler>
-void frmMain::connectHandler(Sender* sender, Signal signal, Handler handler)
+template <typename Sender, typename Signal, typename... Args>
+void frmMain::connectHandler(Sender* sender, Signal signal, void (frmMain::*handler)(Args...))
 {
-    connect(sender, signal, this, [this, handler](auto... args) {
+    connect(sender, signal, this, [this, handler](Args... args) {
         HandlerScope scope(*this);
-        if constexpr (std::is_invocable_v<Handler, frmMain*, decltype(args)...>)
-            std::invoke(handler, this, args...);
-        else
-            std::invoke(handler, this);
+        (this->*handler)(args...);
     });
 }

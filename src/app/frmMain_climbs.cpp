@@ -33,16 +33,19 @@ void frmMain::mnuClimbs_Click()
 {
     if (!climbs_) {
         climbs_ = new frmClimbs(s_, platform_, this);
-        connectHandler(climbs_.data(), &frmClimbs::centreRequested, [](frmMain* w, int index) {
-            w->ForgetWaku();
-            CentreOnMountain(w->s_, *w->view, index);
-        });
+        connectHandler(climbs_.data(), &frmClimbs::centreRequested, &frmMain::frmClimbs_Centre);
     } else {
         climbs_->Refresh();
     }
     climbs_->show();
     climbs_->raise();
     climbs_->activateWindow();
+}
+
+void frmMain::frmClimbs_Centre(int mtIndex)
+{
+    ForgetWaku();
+    CentreOnMountain(s_, *view, mtIndex);
 }
 
 void frmMain::mnuGpx_Click()

@@ -26,6 +26,11 @@ void frmMain::chkYama_Click(int16_t Value)
     }
 }
 
+void frmMain::chkYama_Toggled(bool checked)
+{
+    chkYama_Click(checked ? kTrue : kFalse);
+}
+
 void frmMain::ToggleYama(int16_t Value)
 {
     ForgetWaku();
