@@ -3,6 +3,7 @@
 // scroll bar click or the zoom command it stands for.
 #include "main_window_fixture.h"
 
+#include "core/climb_log_file.h"
 #include "core/units.h"
 #include "dialogs/climb_controls.h"
 #include "dialogs/engraved.h"
@@ -117,6 +118,7 @@ void TestMainMoves::initTestCase()
 void TestMainMoves::init()
 {
     ClearStore();
+    QFile::remove(ClimbLogPath());  // every test starts with no climb
 }
 
 void TestMainMoves::wheelNotchIsAnArrowClick_data()
