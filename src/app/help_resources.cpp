@@ -25,7 +25,9 @@ QString HelpResourcePath(const QString& helpDirectory, const QUrl& reference)
     for (const QString& step : path.split(u'/'))
         if (step.isEmpty() || step == QLatin1String(".") || step == QLatin1String(".."))
             return {};
-    return QDir(helpDirectory).filePath(path);
+    // Joined as text: QDir::filePath takes a name beginning with ':' for a
+    // path of Qt's resource system and returns it alone.
+    return QDir::cleanPath(helpDirectory) + u'/' + path;
 }
 
 QByteArray ReadHelpResource(const QString& helpDirectory, const QUrl& reference)

@@ -1,5 +1,6 @@
 // The help viewer: the help file's format, each request opening its page,
 // the closing request, and a missing or broken file.
+#include "app/help_resources.h"
 #include "app/help_window.h"
 #include "recording_platform.h"
 
@@ -59,6 +60,7 @@ private slots:
     void helpFileThatIsNotAFile();
     void resourcesOnlyFromTheHelpDirectory_data();
     void resourcesOnlyFromTheHelpDirectory();
+    void resourcePathIsInTheDirectory();
     void linksOutOfTheHelp();
 };
 
@@ -398,6 +400,8 @@ void TestHelpWindow::resourcesOnlyFromTheHelpDirectory_data()
     QTest::newRow("query") << "pic.png?x=1" << QByteArray();
     QTest::newRow("directory") << "sub" << QByteArray();
     QTest::newRow("missing") << "none.png" << QByteArray();
+    QTest::newRow("Qt resource, encoded colon")
+        << "%3A/qt-project.org/styles/commonstyle/images/standardbutton-ok-16.png" << QByteArray();
 }
 
 void TestHelpWindow::resourcesOnlyFromTheHelpDirectory()
@@ -417,6 +421,15 @@ void TestHelpWindow::resourcesOnlyFromTheHelpDirectory()
         else
             QCOMPARE(v.toByteArray(), loaded);
     }
+}
+
+void TestHelpWindow::resourcePathIsInTheDirectory()
+{
+    // A name beginning with ':' is a file of the directory, never a path of
+    // Qt's resource system.
+    const QString dir = QStringLiteral("/opt/kumoro/help");
+    QCOMPARE(HelpResourcePath(dir, QUrl(QStringLiteral("%3Apic.png"))), dir + QStringLiteral("/:pic.png"));
+    QCOMPARE(HelpResourcePath(dir, QUrl(QStringLiteral("sub/pic.png"))), dir + QStringLiteral("/sub/pic.png"));
 }
 
 void TestHelpWindow::linksOutOfTheHelp()
