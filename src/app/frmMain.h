@@ -26,6 +26,7 @@ class frmFileSet;
 class frmMtDat;
 class MapInputController;
 class MarkRing;
+class StatusNote;
 class MountainSearchBox;
 class ZoomFrame;
 struct State;
@@ -49,6 +50,7 @@ public:
     MountainSearchBox* txtFind = nullptr;
     MapInputController* mapInput = nullptr;
     MarkRing* findRing = nullptr;
+    StatusNote* statusNote = nullptr;  // a file written
 
     // Menus and the commands (frmMain_menus.cpp). A tool button shows the
     // action of its menu item: cmdMapBig mnuBig, cmdMapSmall mnuSmall,

@@ -4,6 +4,7 @@
 
 #include "core/climb_log_file.h"
 #include "core/climb_store.h"
+#include "core/data_dirs.h"
 #include "core/gpx_writer.h"
 #include "core/platform.h"
 #include "core/state.h"
@@ -11,9 +12,11 @@
 #include "dialogs/frmMtDat.h"
 #include "view/centre_on.h"
 #include "view/map_view.h"
+#include "view/status_note.h"
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 
 void frmMain::OpenClimbLogAtStart()
 {
@@ -44,24 +47,29 @@ void frmMain::mnuClimbs_Click()
 
 void frmMain::frmClimbs_Centre(int mtIndex)
 {
+    // As a mountain found by name: centred, named and ringed.
     ForgetWaku();
-    CentreOnMountain(s_, *view, mtIndex);
+    FoundMountain_Choose(mtIndex);
 }
 
 void frmMain::mnuGpx_Click()
 {
     OpenFileRequest request;
-    request.initialDir = QDir::homePath();
+    request.initialDir = FileDialogFolder(s_.AppDir, QString(), s_.LastGpxFolder);
     request.filterDescription = QStringLiteral("(GPX形式)");
     request.pattern = QStringLiteral("*.gpx");
-    request.initialName = QStringLiteral("kumoro.gpx");
+    request.initialName = GpxFileName(s_, QDate::currentDate());
     request.title = QStringLiteral("GPXで書き出し");
     const QString path = platform_.saveFile(request);
     if (path.isEmpty())
         return;
     const SaveResult result = WriteGpx(path, s_);
-    if (!result.ok)
+    if (!result.ok) {
         platform_.messageBox(result.message, MsgIcon::Exclamation);
+        return;
+    }
+    s_.LastGpxFolder = QFileInfo(path).absolutePath();
+    statusNote->showNote(QStringLiteral("GPXファイルに書き出しました（%1山）：%2").arg(s_.ExtCount).arg(path));
 }
 
 void frmMain::ClimbLogChanged()

@@ -3,6 +3,7 @@
 
 #include "app/data_loading.h"
 #include "app/frmAbout.h"
+#include "core/data_dirs.h"
 #include "core/platform.h"
 #include "core/state.h"
 #include "dialogs/frmDatExt.h"
@@ -11,10 +12,12 @@
 #include "view/disp_map.h"
 #include "view/map_view.h"
 
+#include <QFileInfo>
+
 void frmMain::mnuFile_Read_Click()
 {
     OpenFileRequest request;
-    request.initialDir = s_.AppDir;
+    request.initialDir = FileDialogFolder(s_.AppDir, s_.AppDir, QFileInfo(s_.MtDataFile).absolutePath());
     request.filterDescription = QStringLiteral("(CSV形式)");
     request.pattern = QStringLiteral("*.csv");
     const QString path = platform_.openFile(request);

@@ -75,6 +75,9 @@ struct State {
     ClimbLog Climbs;
     QString ClimbLogFile;
     QString ClimbLogBlocked;
+    // The folders GPX and the record table were last written to, this run.
+    QString LastGpxFolder;
+    QString LastCsvFolder;
 
     // Display options.
     MountainDisplay Disp = MountainDisplay::Never;

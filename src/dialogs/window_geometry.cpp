@@ -38,3 +38,19 @@ TwipsGeometry RecordWindowTwips(const QWidget* window)
     g.Width = PixelsToTwips16(frame.width());
     return g;
 }
+
+QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen)
+{
+    auto within = [](int at, int length, int low, int high) { return std::max(low, std::min(at, high - length + 1)); };
+    const int top = within(owner.top(), size.height(), screen.top(), screen.bottom());
+    if (owner.right() + size.width() <= screen.right())
+        return {owner.right() + 1, top};
+    if (owner.left() - size.width() >= screen.left())
+        return {owner.left() - size.width(), top};
+    const int left = within(owner.left(), size.width(), screen.left(), screen.right());
+    if (owner.bottom() + size.height() <= screen.bottom())
+        return {left, owner.bottom() + 1};
+    // The map lies at the owner's top left: the far corner covers least of it.
+    return {std::max(screen.left(), screen.right() - size.width() + 1),
+            std::max(screen.top(), screen.bottom() - size.height() + 1)};
+}

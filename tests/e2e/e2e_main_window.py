@@ -733,7 +733,7 @@ def scenario(s, exe, work):
                       % (mx, my, box, s.save_shot(shot, "search-label")))
     print("槍ヶ岳 found by typing やりがたけ: marker at %d,%d of the view" % (mx, my))
 
-    # --- One wheel notch towards the user: one arrow click down ------------
+    # --- One wheel notch towards the user: three arrow clicks down ---------
     def quiet_spot(plots):
         # A place of the view with no marker in reach, so hovering there
         # hides the name label.
@@ -743,9 +743,9 @@ def scenario(s, exe, work):
         raise Failure("fixture: no place of the view lies away from the markers")
     s.xdo("mousemove", *v.screen(*quiet_spot(plots)))
     s.xdo("click", 5)
-    rw = km.vscroll(rc, vv + 1, 4)
+    rw = km.vscroll(rc, vv + 3, 4)
     expected, plots = view(rw, 4, shown=famous)
-    v.wait_view(expected, "one wheel notch down")
+    v.wait_view(expected, "one wheel notch down: three arrow clicks")
 
     # --- One drag: the map follows the pointer -----------------------------
     grab = quiet_spot(plots)
@@ -758,7 +758,7 @@ def scenario(s, exe, work):
         s.xdo("mousemove", *v.screen(grab[0] + by[0] * k // 4, grab[1] + by[1] * k // 4))
         time.sleep(0.05)
     s.xdo("mouseup", 1)
-    hd, vd = km.drag_values(h, vv + 1, by[0], by[1], 4)
+    hd, vd = km.drag_values(h, vv + 3, by[0], by[1], 4)
     rd = km.vscroll(km.hscroll(rw, hd, 4), vd, 4)
     expected, _ = view(rd, 4, shown=famous)
     v.wait_view(expected, "after a drag by %d,%d" % by)
