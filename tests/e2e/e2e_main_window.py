@@ -733,6 +733,23 @@ def scenario(s, exe, work):
                       % (mx, my, box, s.save_shot(shot, "search-label")))
     print("槍ヶ岳 found by typing やりがたけ: marker at %d,%d of the view" % (mx, my))
 
+    # --- Esc closes the result list under the box --------------------------
+    def list_shown():
+        shot = s.screenshot()
+        background = shot.getpixel(v.client(540, 100))
+        covered = sum(shot.getpixel(v.client(x, y)) != background
+                      for x in range(440, 540, 5) for y in range(330, 360, 3))
+        return covered > 50
+    if not list_shown():
+        raise Failure("search: no result list under the box (%s)" % s.save_shot(s.screenshot(), "no-list"))
+    s.xdo("key", "Escape")
+    deadline = time.time() + WAIT
+    while list_shown():
+        if time.time() > deadline:
+            raise Failure("Esc left the result list open (%s)" % s.save_shot(s.screenshot(), "list-open"))
+        time.sleep(0.1)
+    print("Esc closed the search result list")
+
     # --- One wheel notch towards the user: three arrow clicks down ---------
     def quiet_spot(plots):
         # A place of the view with no marker in reach, so hovering there
