@@ -201,7 +201,7 @@ void TestClimbWindows::detailRowKeepsAnEditWhenTheWindowCloses()
     QTest::keyClicks(row->txtMemo, QStringLiteral("momiji"));
     row->dtpTozan->setDate(QDate(2020, 10, 2));
     main.reset();  // before the edit settled
-    const ClimbEntry& entry = ReadClimbLog(logFile).log.entries()[0];
+    const ClimbEntry entry = ReadClimbLog(logFile).log.entries()[0];
     QCOMPARE(entry.Memo, QStringLiteral("momiji"));
     QCOMPARE(entry.Date, QDate(2020, 10, 2));
 }
