@@ -59,6 +59,7 @@ public:
     QMenu* mnuFile = nullptr;
     QAction* mnuFile_Read = nullptr;
     QAction* mnuGpx = nullptr;
+    QAction* mnuSavePicture = nullptr;  // what 複写 copies, as a PNG file
     QAction* mnuExit = nullptr;
     QMenu* mnuDisp = nullptr;
     QAction* mnuBig = nullptr;
@@ -85,7 +86,6 @@ public:
     // window, while they exist.
     frmMtDat* detailWindow() const;
     frmFileSet* fileSettings() const;
-    frmClimbs* climbsWindow() const;
 
 signals:
     // The main window has unloaded: the program ends.
@@ -123,6 +123,9 @@ private:
     // The centre a run of resizes keeps, and the rectangle the last one left.
     QPointF resizeCentre_;
     WorldRect resizedRect_;
+    // The view as stored, and as the start fitted it to the window.
+    WorldRect storedView_;
+    WorldRect startView_;
 
     // Connects a signal to a handler, which runs inside a HandlerScope and
     // receives as many of the signal's arguments as it takes.
@@ -140,6 +143,7 @@ private:
     // Menus, copy and dialogs (frmMain_commands.cpp).
     void mnuFile_Read_Click();
     void cmdCopy_Click();
+    void mnuSavePicture_Click();
     void mnuDisp_Click();
     void cmdDatExt_Click();
     void mnuSetDisp_Click();

@@ -24,11 +24,6 @@ void frmMain::OpenClimbLogAtStart()
         platform_.messageBox(message, MsgIcon::Exclamation);
 }
 
-frmClimbs* frmMain::climbsWindow() const
-{
-    return climbs_;
-}
-
 void frmMain::mnuClimbs_Click()
 {
     if (!climbs_) {

@@ -3,6 +3,7 @@
 #include "core/data_dirs.h"
 #include "core/regular_file.h"
 #include "core/settings_file.h"
+#include "core/settings_keys.h"
 #include "core/state.h"
 #include "core/units.h"
 
@@ -11,10 +12,6 @@
 #include <limits>
 
 namespace {
-
-const QString kSectionKumoro = QStringLiteral("Kumoro");
-const QString kSectionWindow = QStringLiteral("Window");
-const QString kSectionDisp = QStringLiteral("Disp");
 
 // Far above any settings file the program writes.
 constexpr qint64 kMaxSettingsFileBytes = 1024 * 1024;
@@ -30,9 +27,9 @@ public:
     }
 
     // The stored text, or nullopt-like empty state through `found`.
-    QString text(const QString& section, const QString& key, bool* found)
+    QString text(Key k, bool* found)
     {
-        const QVariant value = settings_.value(section + QLatin1Char('/') + key);
+        const QVariant value = settings_.value(KeyOf(k).key());
         *found = value.isValid();
         // An unquoted comma makes the INI reader split the text into a list;
         // the stored text is the list joined again.
@@ -41,22 +38,23 @@ public:
         return value.toString();
     }
 
-    QString readText(const QString& section, const QString& key, const QString& fallback)
+    // A path key; its default is its file in the sample data directory.
+    QString readPath(Key k, const QString& dataDir)
     {
         bool found = false;
-        QString value = text(section, key, &found);
+        QString value = text(k, &found);
         if (found && value.contains(QChar::ReplacementCharacter))
-            StoredCp932Text(fileBytes(), section, key, value);
-        return found ? value : fallback;
+            StoredCp932Text(fileBytes(), QLatin1String(KeyOf(k).section), QLatin1String(KeyOf(k).name), value);
+        return found ? value : dataDir + QLatin1String(KeyOf(k).text);
     }
 
-    // Plain decimal text read into an integer of the given range; anything
+    // Plain decimal text read into an integer of the key's range; anything
     // else (absent, empty, not a number, too large) gives the default.
     template <typename Int>
-    Int readInt(const QString& section, const QString& key, Int fallback)
+    Int readInt(Key k, Int fallback)
     {
         bool found = false;
-        const QString value = text(section, key, &found).trimmed();
+        const QString value = text(k, &found).trimmed();
         bool ok = false;
         const qlonglong n = value.toLongLong(&ok, 10);
         if (!found || !ok || n < std::numeric_limits<Int>::min() || n > std::numeric_limits<Int>::max())
@@ -64,29 +62,23 @@ public:
         return static_cast<Int>(n);
     }
 
+    int16_t readInt16(Key k) { return readInt<int16_t>(k, int16_t(DefaultOf(k))); }
+    int32_t readInt32(Key k) { return readInt<int32_t>(k, DefaultOf(k)); }
+
     // A flag is stored as -1 (true) or 0 (false); any other value gives the
     // default.
-    bool readFlag(const QString& section, const QString& key, bool fallback)
+    bool readFlag(Key k)
     {
-        const int16_t v = readInt<int16_t>(section, key, fallback ? kTrue : kFalse);
-        return v == kTrue ? true : v == kFalse ? false : fallback;
+        const int16_t v = readInt16(k);
+        return v == kTrue ? true : v == kFalse ? false : DefaultOf(k) == kTrue;
     }
 
-    void writeFlag(const QString& section, const QString& key, bool value)
-    {
-        writeInt(section, key, value ? kTrue : kFalse);
-    }
+    void writeText(Key k, const QString& value) { settings_.setValue(KeyOf(k).key(), value); }
 
-    void writeText(const QString& section, const QString& key, const QString& value)
-    {
-        settings_.setValue(section + QLatin1Char('/') + key, value);
-    }
-
-    void writeInt(const QString& section, const QString& key, qlonglong value)
-    {
-        // Written as text so the file holds "-1", "5688": never a typed value.
-        writeText(section, key, QString::number(value));
-    }
+    // Written as text so the file holds "-1", "5688": never a typed value.
+    void writeInt(Key k, qlonglong value) { writeText(k, QString::number(value)); }
+    void writeFlag(Key k, bool value) { writeInt(k, value ? kTrue : kFalse); }
+    void remove(Key k) { settings_.remove(KeyOf(k).key()); }
 
     // Writes the file now; on failure, one warning naming the file.
     Report commit()
@@ -123,37 +115,38 @@ void LoadSettings(State& s)
     // program directory holds no sample data.
     const QString dir = SampleDataDirectory(s.AppDir);
 
-    s.MapDir = store.readText(kSectionKumoro, QStringLiteral("MapDir"), dir);
-    s.MtDataFile = store.readText(kSectionKumoro, QStringLiteral("MtDataFile"), dir + QStringLiteral("Yamdat.csv"));
-    s.InitReadData = store.readInt<int16_t>(kSectionKumoro, QStringLiteral("InitReadData"), kTrue);
-    s.TownDataFile = store.readText(kSectionKumoro, QStringLiteral("TownDataFile"), dir + QStringLiteral("Town.csv"));
+    s.MapDir = store.readPath(Key::MapDir, dir);
+    s.MtDataFile = store.readPath(Key::MtDataFile, dir);
+    s.InitReadData = store.readInt16(Key::InitReadData);
+    s.TownDataFile = store.readPath(Key::TownDataFile, dir);
 
-    s.Kumoro_Top = store.readInt<int16_t>(kSectionWindow, QStringLiteral("Kumoro_Top"), 0);
-    s.Kumoro_Left = store.readInt<int16_t>(kSectionWindow, QStringLiteral("Kumoro_Left"), 0);
-    s.Kumoro_Height = store.readInt<int16_t>(kSectionWindow, QStringLiteral("Kumoro_Height"), kDefaultKumoroHeight);
-    s.Kumoro_Width = store.readInt<int16_t>(kSectionWindow, QStringLiteral("Kumoro_Width"), kDefaultKumoroWidth);
-    s.MtDat_Top = store.readInt<int16_t>(kSectionWindow, QStringLiteral("MtDat_Top"), 0);
-    s.MtDat_Left = store.readInt<int16_t>(kSectionWindow, QStringLiteral("MtDat_Left"), 0);
-    s.MtDat_Height = store.readInt<int16_t>(kSectionWindow, QStringLiteral("MtDat_Height"), kDefaultMtDatHeight);
-    s.MtDat_Width = store.readInt<int16_t>(kSectionWindow, QStringLiteral("MtDat_Width"), kDefaultMtDatWidth);
+    s.Kumoro_Top = store.readInt16(Key::Kumoro_Top);
+    s.Kumoro_Left = store.readInt16(Key::Kumoro_Left);
+    s.Kumoro_Height = store.readInt16(Key::Kumoro_Height);
+    s.Kumoro_Width = store.readInt16(Key::Kumoro_Width);
+    s.MtDat_Top = store.readInt16(Key::MtDat_Top);
+    s.MtDat_Left = store.readInt16(Key::MtDat_Left);
+    s.MtDat_Height = store.readInt16(Key::MtDat_Height);
+    s.MtDat_Width = store.readInt16(Key::MtDat_Width);
 
     ViewModel& v = s.View;
     const ViewModel::Update update(v);
-    v.setDisp(MountainDisplay(store.readInt<int16_t>(kSectionDisp, QStringLiteral("Disp"), 1)));
-    v.setShukushaku({store.readFlag(kSectionDisp, QStringLiteral("Shukushaku1"), false),
-                     store.readFlag(kSectionDisp, QStringLiteral("Shukushaku4"), true),
-                     store.readFlag(kSectionDisp, QStringLiteral("Shukushaku16"), true)});
-    v.setEx_Level(Magnification(store.readInt<int16_t>(kSectionDisp, QStringLiteral("Ex_Level"), 1)));
+    v.setDisp(MountainDisplay(store.readInt16(Key::Disp)));
+    v.setShukushaku(
+        {store.readFlag(Key::Shukushaku1), store.readFlag(Key::Shukushaku4), store.readFlag(Key::Shukushaku16)});
+    v.setEx_Level(Magnification(store.readInt16(Key::Ex_Level)));
     WorldRect r;
-    r.x0 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispX0"), kDefaultDispX0);
-    r.y0 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispY0"), kDefaultDispY0);
+    r.x0 = store.readInt32(Key::DispX0);
+    r.y0 = store.readInt32(Key::DispY0);
     v.setRect(r);
 
     // The far corner defaults to a full view at magnification 1 from the
     // near corner just read, stored or default.
-    r.x1 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispX1"), DefaultDispX1(s));
-    r.y1 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispY1"), DefaultDispY1(s));
+    r.x1 = store.readInt<int32_t>(Key::DispX1, DefaultDispX1(s));
+    r.y1 = store.readInt<int32_t>(Key::DispY1, DefaultDispY1(s));
     v.setRect(r);
+
+    s.KumoroMaximised = store.readFlag(Key::Maximised);
 }
 
 int32_t DefaultDispX1(const State& s)
@@ -169,39 +162,47 @@ int32_t DefaultDispY1(const State& s)
 Report SaveSettings(const State& s)
 {
     Store store;
-    store.writeText(kSectionKumoro, QStringLiteral("MapDir"), s.MapDir);
-    store.writeText(kSectionKumoro, QStringLiteral("MtDataFile"), s.MtDataFile);
+    store.writeText(Key::MapDir, s.MapDir);
+    store.writeText(Key::MtDataFile, s.MtDataFile);
 
-    store.writeInt(kSectionWindow, QStringLiteral("Kumoro_Top"), s.Kumoro_Top);
-    store.writeInt(kSectionWindow, QStringLiteral("Kumoro_Left"), s.Kumoro_Left);
-    store.writeInt(kSectionWindow, QStringLiteral("Kumoro_Height"), s.Kumoro_Height);
-    store.writeInt(kSectionWindow, QStringLiteral("Kumoro_Width"), s.Kumoro_Width);
+    store.writeInt(Key::Kumoro_Top, s.Kumoro_Top);
+    store.writeInt(Key::Kumoro_Left, s.Kumoro_Left);
+    store.writeInt(Key::Kumoro_Height, s.Kumoro_Height);
+    store.writeInt(Key::Kumoro_Width, s.Kumoro_Width);
     if (s.MtDatLoaded == kTrue) {
-        store.writeInt(kSectionWindow, QStringLiteral("MtDat_Top"), s.MtDat_Top);
-        store.writeInt(kSectionWindow, QStringLiteral("MtDat_Left"), s.MtDat_Left);
-        store.writeInt(kSectionWindow, QStringLiteral("MtDat_Height"), s.MtDat_Height);
-        store.writeInt(kSectionWindow, QStringLiteral("MtDat_Width"), s.MtDat_Width);
+        store.writeInt(Key::MtDat_Top, s.MtDat_Top);
+        store.writeInt(Key::MtDat_Left, s.MtDat_Left);
+        store.writeInt(Key::MtDat_Height, s.MtDat_Height);
+        store.writeInt(Key::MtDat_Width, s.MtDat_Width);
     }
 
-    store.writeInt(kSectionDisp, QStringLiteral("Disp"), int16_t(s.View.Disp()));
-    store.writeFlag(kSectionDisp, QStringLiteral("Shukushaku1"), s.View.Shukushaku()[0]);
-    store.writeFlag(kSectionDisp, QStringLiteral("Shukushaku4"), s.View.Shukushaku()[1]);
-    store.writeFlag(kSectionDisp, QStringLiteral("Shukushaku16"), s.View.Shukushaku()[2]);
-    store.writeInt(kSectionDisp, QStringLiteral("DispX0"), s.View.DispX0());
-    store.writeInt(kSectionDisp, QStringLiteral("DispY0"), s.View.DispY0());
-    store.writeInt(kSectionDisp, QStringLiteral("DispX1"), s.View.DispX1());
-    store.writeInt(kSectionDisp, QStringLiteral("DispY1"), s.View.DispY1());
-    store.writeInt(kSectionDisp, QStringLiteral("Ex_Level"), int16_t(s.View.Ex_Level()));
+    const ViewModel& v = s.View;
+    store.writeInt(Key::Disp, int16_t(v.Disp()));
+    store.writeFlag(Key::Shukushaku1, v.Shukushaku()[0]);
+    store.writeFlag(Key::Shukushaku4, v.Shukushaku()[1]);
+    store.writeFlag(Key::Shukushaku16, v.Shukushaku()[2]);
+    store.writeInt(Key::DispX0, v.DispX0());
+    store.writeInt(Key::DispY0, v.DispY0());
+    store.writeInt(Key::DispX1, v.DispX1());
+    store.writeInt(Key::DispY1, v.DispY1());
+    store.writeInt(Key::Ex_Level, int16_t(v.Ex_Level()));
+
+    // Only a maximised window leaves a key of its own: a file of a window
+    // that is not stays as it always was.
+    if (s.KumoroMaximised)
+        store.writeFlag(Key::Maximised, true);
+    else
+        store.remove(Key::Maximised);
     return store.commit();
 }
 
 Report SaveFileSettings(const State& s)
 {
     Store store;
-    store.writeText(kSectionKumoro, QStringLiteral("MapDir"), s.MapDir);
-    store.writeInt(kSectionKumoro, QStringLiteral("InitReadData"), s.InitReadData);
-    store.writeText(kSectionKumoro, QStringLiteral("MtDataFile"), s.MtDataFile);
-    store.writeText(kSectionKumoro, QStringLiteral("TownDataFile"), s.TownDataFile);
+    store.writeText(Key::MapDir, s.MapDir);
+    store.writeInt(Key::InitReadData, s.InitReadData);
+    store.writeText(Key::MtDataFile, s.MtDataFile);
+    store.writeText(Key::TownDataFile, s.TownDataFile);
     return store.commit();
 }
 

@@ -1,6 +1,6 @@
 #include "core/settings_sanitiser.h"
 
-#include "core/settings.h"
+#include "core/settings_keys.h"
 #include "core/state.h"
 #include "core/units.h"
 
@@ -55,8 +55,9 @@ void DropUnusableDisplaySettings(State& s)
         v.setEx_Level(Magnification::X1);
     if (!UsableViewRect(s)) {
         // The first-run view at the stored magnification.
-        v.setRect({kDefaultDispX0, kDefaultDispY0, RoundEven32(kDefaultDispX0 + SpanX(s, ViewModel::kLeastWidth)),
-                   RoundEven32(kDefaultDispY0 - SpanY(s, ViewModel::kLeastHeight))});
+        const int32_t x0 = DefaultOf(Key::DispX0), y0 = DefaultOf(Key::DispY0);
+        v.setRect({x0, y0, RoundEven32(x0 + SpanX(s, ViewModel::kLeastWidth)),
+                   RoundEven32(y0 - SpanY(s, ViewModel::kLeastHeight))});
     }
 }
 

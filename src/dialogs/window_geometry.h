@@ -30,3 +30,6 @@ void MoveWindowTwips(QWidget* window, int top, int left);
 
 // The window's current frame geometry in twips.
 TwipsGeometry RecordWindowTwips(const QWidget* window);
+
+// The frame geometry in twips that a maximised window returns to.
+TwipsGeometry RecordNormalWindowTwips(const QWidget* window);
