@@ -34,11 +34,6 @@ void frmMain::OpenClimbLogAtStart()
     climbWatch_->watch();
 }
 
-frmClimbs* frmMain::climbsWindow() const
-{
-    return climbs_;
-}
-
 void frmMain::mnuClimbs_Click()
 {
     if (!climbs_) {

@@ -10,8 +10,10 @@
 #include "dialogs/frmDispSet.h"
 #include "dialogs/frmFileSet.h"
 #include "view/disp_map.h"
+#include "view/map_picture.h"
 #include "view/map_view.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 void frmMain::mnuFile_Read_Click()
@@ -34,6 +36,22 @@ void frmMain::mnuFile_Read_Click()
 void frmMain::cmdCopy_Click()
 {
     platform_.setClipboardImage(view->canvas.image());
+}
+
+void frmMain::mnuSavePicture_Click()
+{
+    OpenFileRequest request;
+    request.initialDir = QDir::homePath();
+    request.filterDescription = QStringLiteral("(PNG形式)");
+    request.pattern = QStringLiteral("*.png");
+    request.initialName = QStringLiteral("kumoro.png");
+    request.title = QStringLiteral("地図を画像で保存");
+    const QString path = platform_.saveFile(request);
+    if (path.isEmpty())
+        return;
+    const SaveResult result = SaveMapPicture(path, view->canvas.image());
+    if (!result.ok)
+        platform_.messageBox(result.message, MsgIcon::Exclamation);
 }
 
 void frmMain::mnuDisp_Click()
@@ -105,5 +123,6 @@ void frmMain::DispMapView()
 {
     // The name label named a mountain of the view being replaced.
     view->lblMt->hide();
-    DispMap(s_, platform_, view->canvas, s_.DispX0, s_.DispY0, s_.DispX1, s_.DispY1);
+    redrawPending_ = false;
+    DispMap(s_, platform_, view->canvas);
 }

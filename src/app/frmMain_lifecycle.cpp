@@ -24,8 +24,6 @@ void frmMain::Form_Load()
 
     // 1. Layout constants.
     SetLayoutConstants(s_);
-    view->HsbHeight = 22;
-    view->VsbWidth = 20;
 
     // 2. Settings, defaults, sheet table.
     LoadSettings(s_);
@@ -35,8 +33,10 @@ void frmMain::Form_Load()
     if (!platform_.show(InitMapTable(s_)))
         return;
 
-    // 3. The stored geometry (twips).
+    // 3. The stored geometry (twips), maximised over it when it was at Exit.
     PlaceWindowTwips(this, s_.Kumoro_Top, s_.Kumoro_Left, s_.Kumoro_Height, s_.Kumoro_Width);
+    if (s_.KumoroMaximised)
+        setWindowState(windowState() | Qt::WindowMaximized);
 
     // 4, 5. The labels hidden; the view's controls have their fixed places.
     view->lblMt->hide();
@@ -44,8 +44,8 @@ void frmMain::Form_Load()
     view->move(0, 0);
 
     // 6. Zoom buttons by the stored magnification.
-    if (!IsKnown(s_.Ex_Level))
-        s_.Ex_Level = Magnification::X1;
+    if (!IsKnown(s_.View.Ex_Level()))
+        s_.View.setEx_Level(Magnification::X1);
     updateActions();
 
     // 7. The window's own variables.
@@ -61,7 +61,11 @@ void frmMain::Form_Load()
     activatePending_ = false;
     Form_Activate();
 
-    // 9 - 11. Scroll bars, towns, and the database when asked for.
+    // 9 - 11. The stored view fitted to the view's size, scroll bars, towns,
+    // and the database when asked for.
+    storedView_ = s_.View.rect();
+    FitViewToSize(s_);
+    startView_ = s_.View.rect();
     SetScroll(s_, *view);
     LoadTownData(s_, platform_);
     if (s_.InitReadData == kTrue)
@@ -69,16 +73,16 @@ void frmMain::Form_Load()
     DatabaseChanged();
     OpenClimbLogAtStart();
 
-    // 12, 13. Show again and draw the first complete view.
-    show();
+    // 12, 13. The first complete view.
     DispMapView();
+    viewShown_ = true;
 }
 
 void frmMain::Form_Activate()
 {
     HandlerScope scope(*this);
     // The box follows the display settings when they no longer agree.
-    const bool shown = MountainsShownAt(s_, s_.Ex_Level);
+    const bool shown = MountainsShownAt(s_, s_.View.Ex_Level());
     if ((YamaOn == kTrue) == shown)
         return;
     const int16_t newState = shown ? kTrue : kFalse;
@@ -96,7 +100,9 @@ void frmMain::Form_Unload()
 
 void frmMain::mnuExit_Click()
 {
-    const TwipsGeometry g = RecordWindowTwips(this);
+    // A maximised window keeps the geometry it returns to.
+    s_.KumoroMaximised = isMaximized();
+    const TwipsGeometry g = isMaximized() ? RecordNormalWindowTwips(this) : RecordWindowTwips(this);
     s_.Kumoro_Top = g.Top;
     s_.Kumoro_Left = g.Left;
     s_.Kumoro_Height = g.Height;

@@ -28,15 +28,28 @@ void MoveWindowTwips(QWidget* window, int top, int left)
     window->move(TwipsToPixels(left), TwipsToPixels(top));
 }
 
-TwipsGeometry RecordWindowTwips(const QWidget* window)
+namespace {
+
+TwipsGeometry TwipsOf(const QRect& frame)
 {
-    const QRect frame = window->frameGeometry();
     TwipsGeometry g;
     g.Top = PixelsToTwips16(frame.y());
     g.Left = PixelsToTwips16(frame.x());
     g.Height = PixelsToTwips16(frame.height());
     g.Width = PixelsToTwips16(frame.width());
     return g;
+}
+
+}  // namespace
+
+TwipsGeometry RecordWindowTwips(const QWidget* window)
+{
+    return TwipsOf(window->frameGeometry());
+}
+
+TwipsGeometry RecordNormalWindowTwips(const QWidget* window)
+{
+    return TwipsOf(window->normalGeometry().marginsAdded(FrameMarginsOf(window)));
 }
 
 QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen)

@@ -40,3 +40,6 @@ QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen);
 
 // The window's current frame geometry in twips.
 TwipsGeometry RecordWindowTwips(const QWidget* window);
+
+// The frame geometry in twips that a maximised window returns to.
+TwipsGeometry RecordNormalWindowTwips(const QWidget* window);
