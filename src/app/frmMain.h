@@ -66,6 +66,10 @@ public:
     QMenu* mnuOption = nullptr;
     QAction* mnuMapFile = nullptr;
     QAction* mnuSetDisp = nullptr;
+    QMenu* mnuLanguage = nullptr;  // 言語 / Language: 自動, 日本語, English
+    QAction* mnuLanguageAuto = nullptr;
+    QAction* mnuLanguageJa = nullptr;
+    QAction* mnuLanguageEn = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpMoku = nullptr;
     QAction* mnuHelpKey = nullptr;
@@ -99,6 +103,7 @@ private:
     void BuildMenus();
     void ConnectHandlers();
     void BuildFind();
+    void BuildLanguageMenu();
 
     // Connects a signal to a handler, which runs inside a HandlerScope and
     // receives as many of the signal's arguments as it takes.
@@ -125,6 +130,9 @@ private:
     void mnuHelpVersion_Click();
     void HelpKey_Press();
     void EscKey_Press();
+
+    // The interface language, for the next start (frmMain_language.cpp).
+    void mnuLanguage_Click(QAction* chosen);
 
     // Scrolling and zoom (frmMain_navigation.cpp).
     void hsbPic_Change();

@@ -12,6 +12,7 @@
 #include "view/centre_on.h"
 #include "view/map_view.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 
@@ -52,10 +53,10 @@ void frmMain::mnuGpx_Click()
 {
     OpenFileRequest request;
     request.initialDir = QDir::homePath();
-    request.filterDescription = QStringLiteral("(GPX形式)");
+    request.filterDescription = QCoreApplication::translate("frmMain", "(GPX形式)");
     request.pattern = QStringLiteral("*.gpx");
     request.initialName = QStringLiteral("kumoro.gpx");
-    request.title = QStringLiteral("GPXで書き出し");
+    request.title = QCoreApplication::translate("frmMain", "GPXで書き出し");
     const QString path = platform_.saveFile(request);
     if (path.isEmpty())
         return;

@@ -11,11 +11,13 @@
 #include "view/disp_map.h"
 #include "view/map_view.h"
 
+#include <QCoreApplication>
+
 void frmMain::mnuFile_Read_Click()
 {
     OpenFileRequest request;
     request.initialDir = s_.AppDir;
-    request.filterDescription = QStringLiteral("(CSV形式)");
+    request.filterDescription = QCoreApplication::translate("frmMain", "(CSV形式)");
     request.pattern = QStringLiteral("*.csv");
     const QString path = platform_.openFile(request);
     if (path.isEmpty())

@@ -8,6 +8,7 @@
 #include "view/set_scroll.h"
 #include "view/zoom_frame.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 void frmMain::hsbPic_Change()
@@ -41,7 +42,7 @@ void frmMain::vsbPic_Change()
 void frmMain::cmdMapBig_Click()
 {
     frame_->Start();
-    view->showMessage(QStringLiteral("拡大するエリアを指定して下さい"));
+    view->showMessage(QCoreApplication::translate("frmMain", "拡大するエリアを指定して下さい"));
 }
 
 void frmMain::cmdMapSmall_Click()

@@ -3,6 +3,8 @@
 #include "core/climb_log_file.h"
 #include "core/state.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 SaveResult Commit(State& s, const ClimbLog& changed)
@@ -29,7 +31,8 @@ QString OpenClimbLog(State& s, const QDate& today)
     QString keepError;
     const QString keptAs = KeepBrokenLog(s.ClimbLogFile, today, &keepError);
     if (keptAs.isEmpty())
-        s.ClimbLogBlocked = QStringLiteral("登頂記録のファイルが読めないため保存できません");
+        s.ClimbLogBlocked =
+            QCoreApplication::translate("climb_store", "登頂記録のファイルが読めないため保存できません");
     return BrokenLogMessage(s.ClimbLogFile, r, keptAs, keepError);
 }
 

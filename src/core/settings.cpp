@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "core/units.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QStringList>
 #include <limits>
@@ -15,6 +16,8 @@ namespace {
 const QString kSectionKumoro = QStringLiteral("Kumoro");
 const QString kSectionWindow = QStringLiteral("Window");
 const QString kSectionDisp = QStringLiteral("Disp");
+const QString kSectionLanguage = QStringLiteral("Language");
+const QString kKeyUiLanguage = QStringLiteral("UiLanguage");
 
 // Far above any settings file the program writes.
 constexpr qint64 kMaxSettingsFileBytes = 1024 * 1024;
@@ -85,7 +88,9 @@ public:
                                                                             : StoreStatus::AccessError;
         Report report;
         if (!SaveReachedFile(status, before, StampOf(settings_.fileName())))
-            report.add(QStringLiteral("設定を保存できませんでした。\r\n") + settings_.fileName(), MsgIcon::Exclamation);
+            report.add(QCoreApplication::translate("settings", "設定を保存できませんでした。\r\n")
+                           + settings_.fileName(),
+                       MsgIcon::Exclamation);
         return report;
     }
 
@@ -184,6 +189,19 @@ Report SaveFileSettings(const State& s)
     store.writeInt(kSectionKumoro, QStringLiteral("InitReadData"), s.InitReadData);
     store.writeText(kSectionKumoro, QStringLiteral("MtDataFile"), s.MtDataFile);
     store.writeText(kSectionKumoro, QStringLiteral("TownDataFile"), s.TownDataFile);
+    return store.commit();
+}
+
+LanguageChoice LoadLanguageChoice()
+{
+    Store store;
+    return LanguageChoiceFromText(store.readText(kSectionLanguage, kKeyUiLanguage, QString()).trimmed());
+}
+
+Report SaveLanguageChoice(LanguageChoice choice)
+{
+    Store store;
+    store.writeText(kSectionLanguage, kKeyUiLanguage, LanguageChoiceText(choice));
     return store.commit();
 }
 

@@ -6,6 +6,7 @@
 #include "dialogs/twips_layout.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +22,7 @@ constexpr int kMemoLength = 200;
 ClimbControls::ClimbControls(State& s, QWidget* parent) : QWidget(parent), s_(s)
 {
     setObjectName(QStringLiteral("climbControls"));
-    chkTozan = new QCheckBox(QStringLiteral("登頂済み"), this);
+    chkTozan = new QCheckBox(QCoreApplication::translate("climb_controls", "登頂済み"), this);
     chkTozan->setObjectName(QStringLiteral("chkTozan"));
     SetTwipsGeometry(chkTozan, 0, 0, 1260, 348);
     QPalette whiteText = chkTozan->palette();
@@ -37,7 +38,7 @@ ClimbControls::ClimbControls(State& s, QWidget* parent) : QWidget(parent), s_(s)
 
     txtMemo = new QLineEdit(this);
     txtMemo->setObjectName(QStringLiteral("txtMemo"));
-    txtMemo->setPlaceholderText(QStringLiteral("メモ"));
+    txtMemo->setPlaceholderText(QCoreApplication::translate("climb_controls", "メモ"));
     txtMemo->setMaxLength(kMemoLength);
     txtMemo->setFont(GothicFont(17));
     SetTwipsGeometry(txtMemo, 2916, 0, 2700, 348);
@@ -129,7 +130,7 @@ void ClimbControls::Report(const SaveResult& result)
     const QString memo = txtMemo->text();
     Fill();
     txtMemo->setText(memo);
-    lblTozanError->setText(QStringLiteral("保存できません: ") + result.message);
+    lblTozanError->setText(QCoreApplication::translate("climb_controls", "保存できません: ") + result.message);
     chkTozan->setToolTip(lblTozanError->text());
     lblTozanError->show();
 }

@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "dialogs/dialog_fonts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -33,7 +34,7 @@ frmClimbs::frmClimbs(State& s, Platform& platform, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window), s_(s), platform_(platform)
 {
     setObjectName(QStringLiteral("frmClimbs"));
-    setWindowTitle(QStringLiteral("登頂記録"));
+    setWindowTitle(QCoreApplication::translate("frmClimbs", "登頂記録"));
     setFont(PGothicFont(15));
     resize(560, 420);
 
@@ -43,8 +44,10 @@ frmClimbs::frmClimbs(State& s, Platform& platform, QWidget* mainWindow)
 
     grdClimbs = new QTableWidget(0, ColumnCount, this);
     grdClimbs->setObjectName(QStringLiteral("grdClimbs"));
-    grdClimbs->setHorizontalHeaderLabels({QStringLiteral("登頂日"), QStringLiteral("山名"), QStringLiteral("標高"),
-                                          QStringLiteral("所在地"), QStringLiteral("名山"), QStringLiteral("メモ")});
+    grdClimbs->setHorizontalHeaderLabels(
+        {QCoreApplication::translate("frmClimbs", "登頂日"), QCoreApplication::translate("frmClimbs", "山名"),
+         QCoreApplication::translate("frmClimbs", "標高"), QCoreApplication::translate("frmClimbs", "所在地"),
+         QCoreApplication::translate("frmClimbs", "名山"), QCoreApplication::translate("frmClimbs", "メモ")});
     grdClimbs->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdClimbs->setSelectionMode(QAbstractItemView::SingleSelection);
     grdClimbs->verticalHeader()->hide();
@@ -53,9 +56,9 @@ frmClimbs::frmClimbs(State& s, Platform& platform, QWidget* mainWindow)
     layout->addWidget(grdClimbs, 1);
 
     auto* buttons = new QHBoxLayout;
-    cmdCsv = new QPushButton(QStringLiteral("CSVで書き出し(&C)..."), this);
+    cmdCsv = new QPushButton(QCoreApplication::translate("frmClimbs", "CSVで書き出し(&C)..."), this);
     cmdCsv->setObjectName(QStringLiteral("cmdCsv"));
-    cmdExit = new QPushButton(QStringLiteral("閉じる"), this);
+    cmdExit = new QPushButton(QCoreApplication::translate("frmClimbs", "閉じる"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     buttons->addWidget(cmdCsv);
     buttons->addStretch(1);
@@ -75,7 +78,8 @@ void frmClimbs::Refresh()
     lblProgress.clear();
     for (const ListProgress& p : FamousListProgress(s_))
         lblProgress.push_back(new QLabel(ProgressText(p), this));
-    lblProgress.push_back(new QLabel(QStringLiteral("登頂した山 合計 %1").arg(s_.Climbs.size()), this));
+    lblProgress.push_back(
+        new QLabel(QCoreApplication::translate("frmClimbs", "登頂した山 合計 %1").arg(s_.Climbs.size()), this));
     for (size_t i = 0; i < lblProgress.size(); ++i) {
         lblProgress[i]->setObjectName(QStringLiteral("lblProgress%1").arg(i));
         lblProgress[i]->setFont(PGothicFont(18, true));
@@ -117,10 +121,10 @@ void frmClimbs::cmdCsv_Click()
 {
     OpenFileRequest request;
     request.initialDir = QDir::homePath();
-    request.filterDescription = QStringLiteral("(CSV形式)");
+    request.filterDescription = QCoreApplication::translate("frmClimbs", "(CSV形式)");
     request.pattern = QStringLiteral("*.csv");
-    request.initialName = QStringLiteral("登頂記録.csv");
-    request.title = QStringLiteral("登頂記録の書き出し");
+    request.initialName = QCoreApplication::translate("frmClimbs", "登頂記録.csv");
+    request.title = QCoreApplication::translate("frmClimbs", "登頂記録の書き出し");
     const QString path = platform_.saveFile(request);
     if (path.isEmpty())
         return;
