@@ -54,6 +54,10 @@
         <source>保存できません: </source>
         <translation>Cannot be saved: </translation>
     </message>
+    <message>
+        <source>メモ（%1字まで）</source>
+        <translation>Memo (up to %1 characters)</translation>
+    </message>
 </context>
 <context>
     <name>climb_log_file</name>
@@ -137,6 +141,14 @@ and a new log is started.</translation>
         <translation>%1.<byte value="xd"/>
 So that the original file is not overwritten, climbs are not saved while Kumoro runs this time.</translation>
     </message>
+    <message>
+        <source>山名か読みが %1 字を超えています</source>
+        <translation>the name or reading is longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>メモが %1 字を超えています</source>
+        <translation>the memo is longer than %1 characters</translation>
+    </message>
 </context>
 <context>
     <name>climb_report</name>
@@ -186,6 +198,46 @@ So that the original file is not overwritten, climbs are not saved while Kumoro 
     <message>
         <source>登頂記録のファイルが読めないため保存できません</source>
         <translation>Cannot be saved, because the climb log file could not be read</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>登頂日 %1 は今日より後の日付です</source>
+        <translation>the date climbed %1 is after today</translation>
+    </message>
+    <message>
+        <source>山名か読みが %1 字を超えています</source>
+        <translation>the name or reading is longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>メモが %1 字を超えています</source>
+        <translation>the memo is longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>フォルダ %1 を作れません。</source>
+        <translation>The folder %1 cannot be made.</translation>
+    </message>
+    <message>
+        <source>登頂記録のファイルを他の Kumoro が使用中です。</source>
+        <translation>Another Kumoro is using the climb log file.</translation>
+    </message>
+    <message>
+        <source>フォルダ %1 に書き込めません。</source>
+        <translation>The folder %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>%1 行目: </source>
+        <translation>Line %1: </translation>
+    </message>
+    <message>
+        <source>登頂記録のファイルが読めません（%1%2）。</source>
+        <translation>The climb log file cannot be read (%1%2).</translation>
+    </message>
+    <message>
+        <source>登頂記録が大きくなりすぎます（上限 %1 バイト）。</source>
+        <translation>The climb log would grow too large (at most %1 bytes).</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "core/ui_language.h"
+#include "core/xdg_dirs.h"
 #include "kumoro/build_info.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 
 int main(int argc, char* argv[])
 {
+    IgnoreRelativeXdgDirectories();
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(KUMORO_VERSION));
     // Lets the desktop match the window to its menu entry and icon.

@@ -79,6 +79,11 @@ QString ClimbLogPath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Kumoro/climbs.csv");
 }
 
+QString ClimbLogLockPath(const QString& logPath)
+{
+    return logPath + QStringLiteral(".lock");
+}
+
 ClimbLogReadResult ReadClimbLog(const QString& path)
 {
     const QFileInfo info(path);
@@ -146,6 +151,14 @@ ClimbLogReadResult ParseClimbLog(QByteArrayView bytes)
         entry.Memo = fields[5];
         if (entry.Sanmei.isEmpty())
             return Broken(line, QCoreApplication::translate("climb_log_file", "山名がありません"));
+        if (entry.Sanmei.size() > kMaxClimbNameLength || entry.Yomi.size() > kMaxClimbNameLength)
+            return Broken(line,
+                          QCoreApplication::translate("climb_log_file", "山名か読みが %1 字を超えています")
+                              .arg(kMaxClimbNameLength));
+        if (entry.Memo.size() > kMaxClimbMemoLength)
+            return Broken(
+                line,
+                QCoreApplication::translate("climb_log_file", "メモが %1 字を超えています").arg(kMaxClimbMemoLength));
         if (!PositionValue(fields[2], 90, 1, entry.Lat))
             return Broken(
                 line, QCoreApplication::translate("climb_log_file", "緯度 \"%1\" が正しくありません").arg(fields[2]));
