@@ -10,6 +10,7 @@
 #include "view/zoom_frame.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QToolButton>
 #include <algorithm>
@@ -87,12 +88,12 @@ void frmMain::BuildControls()
     view = new MapView(client);
     view->move(0, 0);
 
-    cmdMapBig = makeToolButton(client, ZoomInPicture(), QStringLiteral("拡大"), 0);
-    cmdMapSmall = makeToolButton(client, ZoomOutPicture(), QStringLiteral("縮小"), 1);
-    cmdDatExt = makeToolButton(client, ExtractPicture(), QStringLiteral("抽出"), 2);
-    cmdCopy = makeToolButton(client, CopyPicture(), QStringLiteral("複写"), 3);
+    cmdMapBig = makeToolButton(client, ZoomInPicture(), QCoreApplication::translate("frmMain", "拡大"), 0);
+    cmdMapSmall = makeToolButton(client, ZoomOutPicture(), QCoreApplication::translate("frmMain", "縮小"), 1);
+    cmdDatExt = makeToolButton(client, ExtractPicture(), QCoreApplication::translate("frmMain", "抽出"), 2);
+    cmdCopy = makeToolButton(client, CopyPicture(), QCoreApplication::translate("frmMain", "複写"), 3);
 
-    chkYama = new QCheckBox(QStringLiteral("山を表示"), client);
+    chkYama = new QCheckBox(QCoreApplication::translate("frmMain", "山を表示"), client);
     chkYama->setGeometry(426, 258, 79, 25);
     chkYama->setChecked(true);
 

@@ -73,6 +73,10 @@ public:
     QMenu* mnuOption = nullptr;
     QAction* mnuMapFile = nullptr;
     QAction* mnuSetDisp = nullptr;
+    QMenu* mnuLanguage = nullptr;  // 言語 / Language: 自動, 日本語, English
+    QAction* mnuLanguageAuto = nullptr;
+    QAction* mnuLanguageJa = nullptr;
+    QAction* mnuLanguageEn = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpMoku = nullptr;
     QAction* mnuHelpKey = nullptr;
@@ -105,6 +109,7 @@ private:
     void BuildMenus();
     void ConnectHandlers();
     void BuildFind();
+    void BuildLanguageMenu();
 
     // The tool column keeps its designed places relative to the view's
     // right edge; the view takes the rest of the client area.
@@ -156,6 +161,9 @@ private:
     void mnuHelpVersion_Click();
     void HelpKey_Press();
     void EscKey_Press();
+
+    // The interface language, for the next start (frmMain_language.cpp).
+    void mnuLanguage_Click(QAction* chosen);
 
     // Scrolling and zoom (frmMain_navigation.cpp).
     void hsbPic_Change();

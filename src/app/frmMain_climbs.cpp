@@ -16,6 +16,7 @@
 #include "view/map_view.h"
 #include "view/status_note.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -58,10 +59,10 @@ void frmMain::mnuGpx_Click()
 {
     OpenFileRequest request;
     request.initialDir = FileDialogFolder(s_.AppDir, QString(), s_.LastGpxFolder);
-    request.filterDescription = QStringLiteral("(GPX形式)");
+    request.filterDescription = QCoreApplication::translate("frmMain", "(GPX形式)");
     request.pattern = QStringLiteral("*.gpx");
     request.initialName = GpxFileName(s_, QDate::currentDate());
-    request.title = QStringLiteral("GPXで書き出し");
+    request.title = QCoreApplication::translate("frmMain", "GPXで書き出し");
     const QString path = platform_.saveFile(request);
     if (path.isEmpty())
         return;
@@ -71,7 +72,8 @@ void frmMain::mnuGpx_Click()
         return;
     }
     s_.LastGpxFolder = QFileInfo(path).absolutePath();
-    statusNote->showNote(QStringLiteral("GPXファイルに書き出しました（%1山）：%2").arg(s_.ExtCount).arg(path));
+    statusNote->showNote(
+        QCoreApplication::translate("frmMain", "GPXファイルに書き出しました（%1山）：%2").arg(s_.ExtCount).arg(path));
 }
 
 void frmMain::ClimbLogChangedElsewhere()

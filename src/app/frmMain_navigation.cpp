@@ -9,6 +9,7 @@
 #include "view/set_scroll.h"
 #include "view/zoom_frame.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 void frmMain::hsbPic_Change()
@@ -43,7 +44,7 @@ void frmMain::vsbPic_Change()
 void frmMain::cmdMapBig_Click()
 {
     frame_->Start();
-    view->showMessage(QStringLiteral("拡大するエリアを指定して下さい"));
+    view->showMessage(QCoreApplication::translate("frmMain", "拡大するエリアを指定して下さい"));
 }
 
 void frmMain::cmdMapSmall_Click()

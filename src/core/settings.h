@@ -3,6 +3,7 @@
 // application "Kumoro" (~/.config/Kumoro/Kumoro.ini). Its keys are those of
 // the settings key table (core/settings_keys.h).
 #include "core/report.h"
+#include "core/ui_language.h"
 
 #include <QString>
 #include <cstdint>
@@ -32,6 +33,12 @@ void LoadSettings(State& s);
 // "MtDataFile", "TownDataFile" in section "Kumoro". A store that cannot be
 // written is reported as by SaveSettings.
 [[nodiscard]] Report SaveFileSettings(State& s);
+
+// The interface language chosen in 設定 > 言語, in a section of its own:
+// key "UiLanguage" of section "Language", "auto", "ja" or "en" (absent or
+// anything else is "auto"). It takes effect at the next start.
+LanguageChoice LoadLanguageChoice();
+[[nodiscard]] Report SaveLanguageChoice(LanguageChoice choice);
 
 // Path of the settings file (for messages and tests).
 QString SettingsFilePath();

@@ -31,4 +31,5 @@ const std::array<SettingKey, size_t(Key::Count)> kSettingKeys{{
     {"Disp", "DispX1", SettingType::Int32, 0, nullptr},
     {"Disp", "DispY1", SettingType::Int32, 0, nullptr},
     {"MainWindow", "Maximised", SettingType::Flag, kFalse, nullptr},
+    {"Language", "UiLanguage", SettingType::Text, 0, ""},
 }};

@@ -47,7 +47,8 @@ enum class Key : int {
     DispY0,
     DispX1,  // default: a full view at magnification 1 from the near corner
     DispY1,
-    Maximised,  // the main window was maximised at Exit
+    Maximised,   // the main window was maximised at Exit
+    UiLanguage,  // auto, ja or en: the language of the next start
     Count,
 };
 
