@@ -604,11 +604,11 @@ So that the original file is not overwritten, climbs are not saved while Kumoro 
     <name>frmMain</name>
     <message>
         <source>拡大</source>
-        <translation>Zoom in</translation>
+        <translation>Zoom +</translation>
     </message>
     <message>
         <source>縮小</source>
-        <translation>Zoom out</translation>
+        <translation>Zoom −</translation>
     </message>
     <message>
         <source>抽出</source>
@@ -620,7 +620,7 @@ So that the original file is not overwritten, climbs are not saved while Kumoro 
     </message>
     <message>
         <source>山を表示</source>
-        <translation>Show mountains</translation>
+        <translation>Summits</translation>
     </message>
     <message>
         <source>(GPX形式)</source>
