@@ -40,20 +40,31 @@ std::unique_ptr<State> FullDatabase()
     return s;
 }
 
-// The queries of typing やりがたけ one keystroke at a time.
-void BM_SearchKeystroke2000(benchmark::State& bench)
+// The queries of typing a word one keystroke at a time.
+void typeIntoSearch(benchmark::State& bench, const QString& word)
 {
     auto s = FullDatabase();
     MountainSearchIndex index;
     index.rebuild(*s);
-    const QString word = QStringLiteral("やりがたけ");
     int i = 0;
     for (auto _ : bench) {
         const QString query = word.left(1 + i++ % word.size());
         benchmark::DoNotOptimize(index.find(query));
     }
 }
+
+void BM_SearchKeystroke2000(benchmark::State& bench)
+{
+    typeIntoSearch(bench, QStringLiteral("やりがたけ"));
+}
 BENCHMARK(BM_SearchKeystroke2000)->Unit(benchmark::kMicrosecond);
+
+// The same typed in romaji, the input method off.
+void BM_SearchRomajiKeystroke2000(benchmark::State& bench)
+{
+    typeIntoSearch(bench, QStringLiteral("yarigatake"));
+}
+BENCHMARK(BM_SearchRomajiKeystroke2000)->Unit(benchmark::kMicrosecond);
 
 // Made once each time a database is read.
 void BM_SearchIndex2000(benchmark::State& bench)

@@ -20,7 +20,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import kumoro_model as km  # noqa: E402
-from e2e_main_window import WAIT, Failure, run, run_main  # noqa: E402
+from e2e_main_window import WAIT, Failure, run, run_main, wait_until  # noqa: E402
 
 FIRST_RUN_Y0 = 165600
 ONE_STEP = 3 * 60   # one arrow step at magnification 1: 3 scroll units of 60
@@ -35,16 +35,7 @@ def boxes(s, main):
 
 
 def wait_for(what, condition, s, timeout=WAIT):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        s.check_app_alive()
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    path = s.save_shot(s.screenshot(), what.replace(" ", "-"))
-    s.save_windows()
-    raise Failure("%s (%s)" % (what, path))
+    return wait_until(s, what, condition, timeout)
 
 
 def press_ok(s, box):

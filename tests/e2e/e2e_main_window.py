@@ -201,7 +201,9 @@ class Session:
 
     # --- The program --------------------------------------------------------
 
-    def start_app(self, exe, config_home):
+    def start_app(self, exe, config_home, language=None):
+        """The program on its own XDG homes; in a session, in Japanese
+        unless another LANGUAGE is given."""
         e = self.env()
         e["XDG_CONFIG_HOME"] = config_home
         e["XDG_DATA_HOME"] = os.path.join(self.work, "data-home")
@@ -213,6 +215,8 @@ class Session:
             e["LANG"] = "ja_JP.UTF-8"
             e.pop("LC_ALL", None)
             e.pop("LANGUAGE", None)
+            if language:
+                e["LANGUAGE"] = language
         self.app_log = open(os.path.join(self.artefacts, "kumoro.log"), "a")
         self.app = subprocess.Popen([exe], env=e, cwd=self.work, stdout=self.app_log, stderr=subprocess.STDOUT)
 
@@ -330,6 +334,21 @@ def yellow_box(shot, origin):
     if not xs:
         return None
     return min(xs), min(ys), max(xs), max(ys)
+
+
+def wait_until(s, what, condition, timeout=WAIT):
+    """condition()'s first true value, asked every 0.1 s while the program
+    lives; a Failure named `what`, with a screenshot, when none comes."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        s.check_app_alive()
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.1)
+    path = s.save_shot(s.screenshot(), what.replace(" ", "-"))
+    s.save_windows()
+    raise Failure("%s (%s)" % (what, path))
 
 
 def run(exe, artefacts, session=False, play=None):
