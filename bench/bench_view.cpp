@@ -7,11 +7,13 @@
 #include "quiet_platform.h"
 #include "view/disp_map.h"
 #include "view/map_canvas.h"
+#include "view/name_layer.h"
 #include "view/overlays.h"
 #include "view/sheet_table.h"
 #include "view/sheets.h"
 
 #include <QGuiApplication>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -44,23 +46,74 @@ void setUp(State& s, Platform& platform, int16_t exLevel)
     s.ExtCount = 100;
 }
 
-// A view across the edge of sheets 1 and 2, sized for the magnification.
-void DispMapCached(benchmark::State& state)
+// Full redraws of a view across the edge of sheets 1 and 2, sized for the
+// magnification; `annotate` names the hundred summits and adds the scale bar.
+void redraws(benchmark::State& state, bool annotate)
 {
     const auto exLevel = int16_t(state.range(0));
     State s;
     QuietPlatform platform;
     MapCanvas canvas;
     setUp(s, platform, exLevel);
+    if (annotate) {
+        for (int i = 0; i < 100; ++i) {
+            s.MtData[i].Sanmei = QStringLiteral("北アルプス%1岳").arg(i);
+            s.MtData[i].Hyoko = float(1000 + i * 17 % 2000);
+        }
+        s.SanmeiShown = {kTrue, kTrue, kTrue};
+        s.ScaleBarShown = kTrue;
+    }
     const int32_t x0 = 9644400, y0 = 149000;
     const int32_t x1 = x0 + int32_t(399 * 720 / exLevel), y1 = y0 - int32_t(399 * 30 / exLevel);
-    DispMap(s, platform, canvas, x0, y0, x1, y1);  // loads the sheets once
+    DispMap(s, platform, canvas, x0, y0, x1, y1);  // loads the sheets (and renders the names) once
     for (auto _ : state) {
         DispMap(s, platform, canvas, x0, y0, x1, y1);
         benchmark::DoNotOptimize(canvas.image().constBits());
     }
 }
+
+void DispMapCached(benchmark::State& state)
+{
+    redraws(state, false);
+}
 BENCHMARK(DispMapCached)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+void DispMapNamed(benchmark::State& state)
+{
+    redraws(state, true);
+}
+BENCHMARK(DispMapNamed)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+// Placing and drawing the names of 2000 plotted summits spread over a
+// 1920 x 1080 view, with fifty towns in the way.
+void Names2000(benchmark::State& state)
+{
+    State s;
+    MapCanvas canvas;
+    canvas.image() = QImage(1920, 1080, QImage::Format_RGB32);
+    canvas.image().fill(0xff00ffff);
+    SetLayoutConstants(s);
+    InitDefaults(s);
+    s.Ex_Level = Magnification::X16;
+    const int32_t x0 = 9644400, y0 = 149000, x1 = x0 + 1920 * 45, y1 = y0 - 1080 * 30 / 16;
+    QRandomGenerator random(2000);
+    for (int i = 0; i < 2000; ++i) {
+        s.MtData[i].Sanmei = QStringLiteral("山%1峰").arg(i);
+        s.MtData[i].Hyoko = float(random.bounded(3776));
+        s.PlotList[i] = PlotPoint{int16_t(i), int16_t(random.bounded(1920)), int16_t(random.bounded(1080))};
+    }
+    s.PlotCount = 2000;
+    for (int i = 0; i < 50; ++i)
+        s.TownData[i] =
+            TownRecord{QStringLiteral("町%1").arg(i), y1 + random.bounded(y0 - y1), x0 + random.bounded(x1 - x0), 1};
+    s.TownCount = 50;
+    DrawNames(s, canvas, x0, y0, x1, y1);  // renders each name once
+    for (auto _ : state) {
+        DrawNames(s, canvas, x0, y0, x1, y1);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+BENCHMARK(Names2000)->Unit(benchmark::kMicrosecond);
 
 void LoadLargestSheet(benchmark::State& state)
 {
@@ -76,18 +129,29 @@ void LoadLargestSheet(benchmark::State& state)
 }
 BENCHMARK(LoadLargestSheet)->Unit(benchmark::kMicrosecond);
 
-void FillAndCopyFloor(benchmark::State& state)
+void fillAndCopy(benchmark::State& state, int width, int height)
 {
-    QImage source(399, 399, QImage::Format_RGB32);
+    QImage source(width, height, QImage::Format_RGB32);
     source.fill(0xff336699);
-    QImage view(399, 399, QImage::Format_RGB32);
+    QImage view(width, height, QImage::Format_RGB32);
     for (auto _ : state) {
         view.fill(0xff00ffff);
-        MapCanvas::blockCopy(source, 0, 0, 399, 399, view, 0, 0);
+        MapCanvas::blockCopy(source, 0, 0, width, height, view, 0, 0);
         benchmark::DoNotOptimize(view.constBits());
     }
 }
+
+void FillAndCopyFloor(benchmark::State& state)
+{
+    fillAndCopy(state, 399, 399);
+}
 BENCHMARK(FillAndCopyFloor)->Unit(benchmark::kMicrosecond);
+
+void FillAndCopyFloor1920(benchmark::State& state)
+{
+    fillAndCopy(state, 1920, 1080);
+}
+BENCHMARK(FillAndCopyFloor1920)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

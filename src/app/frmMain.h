@@ -63,6 +63,8 @@ public:
     QAction* mnuDispExtract = nullptr;
     QAction* mnuClimbs = nullptr;
     QAction* mnuFind = nullptr;
+    QAction* mnuSanmei = nullptr;    // 山名を表示: the names at the current magnification
+    QAction* mnuScaleBar = nullptr;  // 縮尺ﾊﾞｰ: the scale bar at every magnification
     QMenu* mnuOption = nullptr;
     QAction* mnuMapFile = nullptr;
     QAction* mnuSetDisp = nullptr;
@@ -147,6 +149,11 @@ private:
     void lblMt_MouseMove();
     void PickMountain(double x, double y);
     void OpenDetailWindow();
+
+    // The summits' names and the scale bar (frmMain_names.cpp).
+    void mnuSanmei_Click();
+    void mnuScaleBar_Click();
+    void RedrawIfNamesChanged(bool shownBefore);
 
     // Finding a mountain by name (frmMain_find.cpp).
     void mnuFind_Click();

@@ -50,10 +50,14 @@ void frmMain::cmdDatExt_Click()
 
 void frmMain::mnuSetDisp_Click()
 {
+    const bool namesBefore = NamesShownAt(s_, s_.Ex_Level);
     {
         frmDispSet dialog(s_, platform_, this);
         dialog.exec();
     }
+    // The activation below redraws only when the triangles come or go.
+    if ((YamaOn == kTrue) == MountainsShownAt(s_, s_.Ex_Level))
+        RedrawIfNamesChanged(namesBefore);
     // The main window is active again: the activation handling brings the
     // map in line with the new settings once this handler ends, whether or
     // not the platform reports the activation (it runs once either way).

@@ -47,6 +47,11 @@ void frmMain::BuildMenus()
     mnuFind = mnuDisp->addAction(QStringLiteral("山を検索(&F)"));
     mnuFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     mnuFind->setShortcutContext(Qt::WindowShortcut);
+    mnuDisp->addSeparator();
+    mnuSanmei = mnuDisp->addAction(tr("山名を表示(&N)"));
+    mnuSanmei->setCheckable(true);
+    mnuScaleBar = mnuDisp->addAction(tr("縮尺ﾊﾞｰ(&M)"));
+    mnuScaleBar->setCheckable(true);
 
     mnuOption = bar->addMenu(QStringLiteral("設定(&O)"));
     mnuMapFile = mnuOption->addAction(QStringLiteral("ﾌｧｲﾙ(&M)..."));
@@ -83,6 +88,8 @@ void frmMain::BuildMenus()
     connectHandler(mnuDispExtract, &QAction::triggered, &frmMain::cmdDatExt_Click);
     connectHandler(mnuClimbs, &QAction::triggered, &frmMain::mnuClimbs_Click);
     connectHandler(mnuFind, &QAction::triggered, &frmMain::mnuFind_Click);
+    connectHandler(mnuSanmei, &QAction::triggered, &frmMain::mnuSanmei_Click);
+    connectHandler(mnuScaleBar, &QAction::triggered, &frmMain::mnuScaleBar_Click);
     connectHandler(mnuMapFile, &QAction::triggered, &frmMain::mnuMapFile_Click);
     connectHandler(mnuSetDisp, &QAction::triggered, &frmMain::mnuSetDisp_Click);
     connectHandler(mnuHelpMoku, &QAction::triggered, &frmMain::mnuHelpMoku_Click);
@@ -98,4 +105,7 @@ void frmMain::updateActions()
     mnuBig->setEnabled(CanZoomIn(s_.Ex_Level));
     mnuSmall->setEnabled(CanZoomOut(s_.Ex_Level));
     mnuFind->setEnabled(txtFind && txtFind->isEnabled());
+    const int z = ZoomIndex(s_.Ex_Level);
+    mnuSanmei->setChecked(z >= 0 && s_.SanmeiShown[z] == kTrue);
+    mnuScaleBar->setChecked(s_.ScaleBarShown == kTrue);
 }

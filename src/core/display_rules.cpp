@@ -49,3 +49,9 @@ bool MountainsShownAt(const State& s, Magnification m)
     const int z = ZoomIndex(m);
     return s.Disp == MountainDisplay::ByMagnification && z >= 0 && s.Shukushaku[z] == kTrue;
 }
+
+bool NamesShownAt(const State& s, Magnification m)
+{
+    const int z = ZoomIndex(m);
+    return z >= 0 && s.SanmeiShown[z] == kTrue && MountainsShownAt(s, m);
+}

@@ -15,6 +15,9 @@ namespace {
 const QString kSectionKumoro = QStringLiteral("Kumoro");
 const QString kSectionWindow = QStringLiteral("Window");
 const QString kSectionDisp = QStringLiteral("Disp");
+// The map's annotations: the summits' names and the scale bar.
+const QString kSectionOverlay = QStringLiteral("Overlay");
+const QString kSanmeiKeys[3] = {QStringLiteral("Sanmei1"), QStringLiteral("Sanmei4"), QStringLiteral("Sanmei16")};
 
 // Far above any settings file the program writes.
 constexpr qint64 kMaxSettingsFileBytes = 1024 * 1024;
@@ -136,6 +139,10 @@ void LoadSettings(State& s)
     // near corner just read, stored or default.
     s.DispX1 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispX1"), DefaultDispX1(s));
     s.DispY1 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispY1"), DefaultDispY1(s));
+
+    for (int i = 0; i < 3; ++i)
+        s.SanmeiShown[i] = store.readInt<int16_t>(kSectionOverlay, kSanmeiKeys[i], kFalse);
+    s.ScaleBarShown = store.readInt<int16_t>(kSectionOverlay, QStringLiteral("ScaleBar"), kFalse);
 }
 
 int32_t DefaultDispX1(const State& s)
@@ -174,6 +181,10 @@ Report SaveSettings(const State& s)
     store.writeInt(kSectionDisp, QStringLiteral("DispX1"), s.DispX1);
     store.writeInt(kSectionDisp, QStringLiteral("DispY1"), s.DispY1);
     store.writeInt(kSectionDisp, QStringLiteral("Ex_Level"), int16_t(s.Ex_Level));
+
+    for (int i = 0; i < 3; ++i)
+        store.writeInt(kSectionOverlay, kSanmeiKeys[i], s.SanmeiShown[i]);
+    store.writeInt(kSectionOverlay, QStringLiteral("ScaleBar"), s.ScaleBarShown);
     return store.commit();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The per-user settings store: QSettings INI in user scope, organisation and
 // application "Kumoro" (~/.config/Kumoro/Kumoro.ini), sections "Kumoro",
-// "Window" and "Disp".
+// "Window" and "Disp", and "Overlay" for the summits' names and the scale bar.
 #include "core/report.h"
 
 #include <QString>

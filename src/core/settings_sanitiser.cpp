@@ -34,6 +34,11 @@ void DropUnusableDisplaySettings(State& s)
     for (int i = 0; i < 3; ++i)
         if (!IsFlag(s.Shukushaku[i]))
             s.Shukushaku[i] = kDefaultShukushaku[i];
+    for (int16_t& shown : s.SanmeiShown)
+        if (!IsFlag(shown))
+            shown = kFalse;
+    if (!IsFlag(s.ScaleBarShown))
+        s.ScaleBarShown = kFalse;
     if (!IsKnown(s.Ex_Level))
         s.Ex_Level = Magnification::X1;
     if (!UsableViewRect(s)) {

@@ -79,6 +79,11 @@ struct State {
     // Display options.
     MountainDisplay Disp = MountainDisplay::Never;
     std::array<int16_t, 3> Shukushaku{};
+    // The map's annotations, each a flag kept in a settings section of its
+    // own: the summits' names at 1, 4, 16 (drawn only where the triangles
+    // are) and the scale bar at every magnification. All off at first start.
+    std::array<int16_t, 3> SanmeiShown{};
+    int16_t ScaleBarShown = 0;
 
     QString DirSetPath;
 

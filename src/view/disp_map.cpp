@@ -7,7 +7,9 @@
 #include "core/state.h"
 #include "view/compose.h"
 #include "view/map_canvas.h"
+#include "view/name_layer.h"
 #include "view/overlays.h"
+#include "view/scale_bar_layer.h"
 #include "view/sheets.h"
 
 void DispMap(State& s, Platform& platform, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
@@ -19,6 +21,18 @@ void DispMap(State& s, Platform& platform, MapCanvas& canvas, int32_t x0, int32_
     DrawTown(s, canvas, x0, y0, x1, y1);
     if (MountainsShownAt(s, s.Ex_Level))
         DrawYama(s, canvas, x0, y0, x1, y1);
+    DrawAnnotations(s, canvas, x0, y0, x1, y1, NamesShownAt(s, s.Ex_Level));
     canvas.refresh();
     platform.setBusy(false);
+}
+
+void DrawAnnotations(const State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool names)
+{
+    const bool scaleBar = s.ScaleBarShown == kTrue;
+    if (names) {
+        const QRect bar = scaleBar ? ScaleBarBox(canvas, x0, y0, x1, y1) : QRect();
+        DrawNames(s, canvas, x0, y0, x1, y1, std::span(&bar, scaleBar ? 1 : 0));
+    }
+    if (scaleBar)
+        DrawScaleBar(canvas, x0, y0, x1, y1);
 }

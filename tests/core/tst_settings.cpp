@@ -111,6 +111,8 @@ void TestSettings::emptyStoreGivesFirstRunState()
     QCOMPARE(s->DispY0, 165600);
     QCOMPARE(s->DispX1, 9931680);
     QCOMPARE(s->DispY1, 153630);
+    QCOMPARE(s->SanmeiShown, (std::array<int16_t, 3>{kFalse, kFalse, kFalse}));
+    QCOMPARE(s->ScaleBarShown, kFalse);
     QVERIFY(!QFile::exists(SettingsFilePath()));  // reading creates nothing
 }
 
@@ -156,6 +158,8 @@ void TestSettings::everyKeyRoundTrips()
     s->MtDat_Width = 6000;
     s->Disp = MountainDisplay::Always;
     s->Shukushaku = {kTrue, kFalse, kFalse};
+    s->SanmeiShown = {kFalse, kTrue, kTrue};
+    s->ScaleBarShown = kTrue;
     s->Ex_Level = Magnification::X16;
     s->DispX0 = 9700000;
     s->DispY0 = 130000;
@@ -179,6 +183,8 @@ void TestSettings::everyKeyRoundTrips()
     QCOMPARE(r->MtDat_Width, s->MtDat_Width);
     QCOMPARE(r->Disp, s->Disp);
     QCOMPARE(r->Shukushaku, s->Shukushaku);
+    QCOMPARE(r->SanmeiShown, s->SanmeiShown);
+    QCOMPARE(r->ScaleBarShown, kTrue);
     QCOMPARE(int16_t(r->Ex_Level), int16_t(s->Ex_Level));
     QCOMPARE(r->DispX0, s->DispX0);
     QCOMPARE(r->DispY0, s->DispY0);
@@ -241,9 +247,10 @@ void TestSettings::integersStoredAsPlainText()
     for (const char* line :
          {"Kumoro_Top=0\n", "Kumoro_Height=5688\n", "Kumoro_Width=6696\n", "MtDat_Height=4668\n", "Disp=1\n",
           "Shukushaku1=0\n", "Shukushaku4=-1\n", "Ex_Level=1\n", "DispX0=9644400\n", "DispY0=165600\n", "DispX1=-5\n",
-          "InitReadData=-1\n", "MapDir=/opt/kumoro/\n", "MtDataFile=/opt/kumoro/Yamdat.csv\n"})
+          "InitReadData=-1\n", "MapDir=/opt/kumoro/\n", "MtDataFile=/opt/kumoro/Yamdat.csv\n", "Sanmei1=0\n",
+          "Sanmei4=0\n", "Sanmei16=0\n", "ScaleBar=0\n"})
         QVERIFY2(bytes.contains(line), line);
-    for (const char* section : {"[Kumoro]\n", "[Window]\n", "[Disp]\n"})
+    for (const char* section : {"[Kumoro]\n", "[Window]\n", "[Disp]\n", "[Overlay]\n"})
         QVERIFY2(bytes.contains(section), section);
     QVERIFY(!bytes.contains("@"));
     QVERIFY(!bytes.contains("\""));

@@ -53,11 +53,16 @@ void TestSettingsSanitiser::displayOptions()
     s->DispX0 = Level4.x0, s->DispY0 = Level4.y0, s->DispX1 = Level4.x1, s->DispY1 = Level4.y1;
     s->Disp = MountainDisplay(disp);
     s->Shukushaku = {kTrue, int16_t(flag4), 7};
+    s->SanmeiShown = {kTrue, 1, 0};
+    s->ScaleBarShown = 5;
     DropUnusableDisplaySettings(*s);
     QTEST(int(s->Disp), "wantDisp");
     QTEST(int(s->Shukushaku[1]), "wantFlag4");
     QCOMPARE(s->Shukushaku[0], kTrue);
     QCOMPARE(s->Shukushaku[2], kTrue);  // 7 is no flag: its default
+    // A name or scale bar flag that is no flag is off, as at first start.
+    QCOMPARE(s->SanmeiShown, (std::array<int16_t, 3>{kTrue, kFalse, kFalse}));
+    QCOMPARE(s->ScaleBarShown, kFalse);
     QCOMPARE(int16_t(s->Ex_Level), int16_t(4));
     QCOMPARE(s->DispX1, Level4.x1);
 }

@@ -166,6 +166,60 @@ private slots:
         QVERIFY(!Box(&again, 0)->isEnabled());
     }
 
+    void namesPerMagnification_data()
+    {
+        QTest::addColumn<Flags>("stored");
+        QTest::addColumn<QList<bool>>("ticks");  // boxes set afterwards, none when empty
+        QTest::addColumn<QString>("option");     // clicked before the button, "" for none
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Flags>("expected");
+        const Flags off{kFalse, kFalse, kFalse};
+        QTest::newRow("first start: all off") << off << QList<bool>{} << ""
+                                              << "cmdSet" << off;
+        QTest::newRow("ticked 4 and 16") << off << QList<bool>{false, true, true} << ""
+                                         << "cmdSet" << Flags{kFalse, kTrue, kTrue};
+        QTest::newRow("kept with never") << Flags{kTrue, kFalse, kTrue} << QList<bool>{} << "optDispNone"
+                                         << "cmdSet" << Flags{kTrue, kFalse, kTrue};
+        QTest::newRow("cancel") << off << QList<bool>{true, true, true} << ""
+                                << "cmdCancel" << off;
+    }
+    void namesPerMagnification()
+    {
+        QFETCH(Flags, stored);
+        QFETCH(QList<bool>, ticks);
+        QFETCH(QString, option);
+        QFETCH(QString, button);
+        s_->SanmeiShown = stored;
+        frmDispSet dlg(*s_, platform_);
+        dlg.show();
+        for (int i = 0; i < 3; ++i) {
+            auto* box = Child<QCheckBox>(&dlg, QStringLiteral("chkSanmei%1").arg(i));
+            QCOMPARE(box->isChecked(), stored[i] == kTrue);
+            if (!ticks.isEmpty())
+                box->setChecked(ticks[i]);
+        }
+        if (!option.isEmpty())
+            Child<QRadioButton>(&dlg, option)->click();
+        QCOMPARE(s_->SanmeiShown, stored);  // nothing before "設定"
+        Child<QPushButton>(&dlg, button)->click();
+        QTEST(s_->SanmeiShown, "expected");
+    }
+
+    void namesRowBelowTheTrianglesFrame()
+    {
+        // The names' frame lies below the triangles' frame and beside the
+        // buttons, each box under its magnification's box.
+        frmDispSet dlg(*s_, platform_);
+        QWidget* frame1 = Child<QWidget>(&dlg, "SSFrame1");
+        QWidget* frame2 = Child<QWidget>(&dlg, "SSFrame2");
+        QVERIFY(frame2->geometry().top() > frame1->geometry().bottom());
+        for (const char* button : {"cmdSet", "cmdCancel", "cmdHelp"})
+            QVERIFY(!frame2->geometry().intersects(Child<QWidget>(&dlg, button)->geometry()));
+        QVERIFY(dlg.rect().contains(frame2->geometry()));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(Child<QWidget>(&dlg, QStringLiteral("chkSanmei%1").arg(i))->x(), Box(&dlg, i)->x());
+    }
+
     void helpOnlyFromTheHelpButton()
     {
         frmDispSet dlg(*s_, platform_);
