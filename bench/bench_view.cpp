@@ -107,7 +107,7 @@ void Names2000(benchmark::State& state)
         s.TownData[i] =
             TownRecord{QStringLiteral("町%1").arg(i), y1 + random.bounded(y0 - y1), x0 + random.bounded(x1 - x0), 1};
     s.TownCount = 50;
-    DrawNames(s, canvas, x0, y0, x1, y1);  // renders each name once
+    state.counters["names"] = DrawNames(s, canvas, x0, y0, x1, y1);  // renders each name once
     for (auto _ : state) {
         DrawNames(s, canvas, x0, y0, x1, y1);
         benchmark::DoNotOptimize(canvas.image().constBits());

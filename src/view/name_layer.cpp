@@ -8,8 +8,8 @@
 
 #include <vector>
 
-void DrawNames(const State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
-               std::span<const QRect> keepClear)
+int DrawNames(const State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+              std::span<const QRect> keepClear)
 {
     std::vector<LabelRequest> requests;
     std::vector<std::shared_ptr<const NameStamp>> stamps;
@@ -27,7 +27,9 @@ void DrawNames(const State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_
     }
     std::vector<QRect> obstacles = TownBoxes(s, canvas, x0, y0, x1, y1);
     obstacles.insert(obstacles.end(), keepClear.begin(), keepClear.end());
-    for (const PlacedLabel& label : PlaceLabels(requests, obstacles, canvas.image().size()))
+    const std::vector<PlacedLabel> placed = PlaceLabels(requests, obstacles, canvas.image().size());
+    for (const PlacedLabel& label : placed)
         PaintNameStamp(canvas.image(), *stamps[size_t(label.index)], label.box.x(), label.box.y(),
                        label.climbed ? kClimbedMarkerColour : kMountainMarkerColour);
+    return int(placed.size());
 }

@@ -10,6 +10,6 @@ struct State;
 
 // Names the plotted summits of PlotList (the last DrawYama's) where
 // PlaceLabels finds room clear of the towns, the triangles and `keepClear`;
-// each in its triangle's colour on a white halo.
-void DrawNames(const State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
-               std::span<const QRect> keepClear = {});
+// each in its triangle's colour on a white halo. Returns how many it drew.
+int DrawNames(const State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+              std::span<const QRect> keepClear = {});

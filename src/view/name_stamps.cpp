@@ -23,7 +23,7 @@ NameStamp MakeNameStamp(const QString& text, const QFont& font)
         painter.drawText(1, 1 + metrics.ascent(), text);
     }
     const int w = stamp.width, h = stamp.height;
-    stamp.mask.assign(size_t(w) * size_t(h), 0);
+    stamp.mask.assign(size_t(w) * size_t(h), NameStamp::Clear);
     auto at = [&](int x, int y) -> uint8_t& { return stamp.mask[size_t(y) * size_t(w) + size_t(x)]; };
     for (int y = 0; y < h; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
@@ -37,7 +37,7 @@ NameStamp MakeNameStamp(const QString& text, const QFont& font)
                 continue;
             for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, h - 1); ++ny)
                 for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, w - 1); ++nx)
-                    if (at(nx, ny) == 0)
+                    if (at(nx, ny) == NameStamp::Clear)
                         at(nx, ny) = NameStamp::Halo;
         }
     return stamp;
@@ -62,11 +62,18 @@ void PaintNameStamp(QImage& image, const NameStamp& stamp, int x, int y, QRgb in
 {
     const int top = std::max(y, 0), bottom = std::min(y + stamp.height, image.height());
     const int left = std::max(x, 0), right = std::min(x + stamp.width, image.width());
+    if (left >= right)
+        return;
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     for (int row = top; row < bottom; ++row) {
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(row));
+        auto* out = reinterpret_cast<QRgb*>(bits + row * stride);
         const uint8_t* in = stamp.mask.data() + size_t(row - y) * size_t(stamp.width) - x;
-        for (int col = left; col < right; ++col)
-            if (const uint8_t v = in[col])
-                out[col] = v == NameStamp::Ink ? ink : halo;
+        // Without branches, so that the compiler can paint several pixels a step.
+        for (int col = left; col < right; ++col) {
+            const uint32_t v = in[col];
+            const uint32_t inkBits = 0u - (v >> 1), haloBits = 0u - (v & 1u);
+            out[col] = (out[col] & ~(inkBits | haloBits)) | (ink & inkBits) | (halo & haloBits);
+        }
     }
 }

@@ -14,10 +14,9 @@ class QImage;
 struct NameStamp {
     // The text's box with one pixel of halo on every side.
     int width = 0, height = 0;
-    // Row by row: 0 leaves the map, Halo paints white, Ink paints the colour.
+    // Row by row: Clear leaves the map, Halo paints white, Ink the colour.
     std::vector<uint8_t> mask;
-    static constexpr uint8_t Halo = 1;
-    static constexpr uint8_t Ink = 2;
+    enum : uint8_t { Clear = 0, Halo = 1, Ink = 2 };
 };
 
 // Renders `text` in `font` without antialiasing (the letters are whole
