@@ -50,14 +50,10 @@ void frmMain::cmdDatExt_Click()
 
 void frmMain::mnuSetDisp_Click()
 {
-    const bool namesBefore = NamesShownAt(s_, s_.Ex_Level);
     {
         frmDispSet dialog(s_, platform_, this);
         dialog.exec();
     }
-    // The activation below redraws only when the triangles come or go.
-    if ((YamaOn == kTrue) == MountainsShownAt(s_, s_.Ex_Level))
-        RedrawIfNamesChanged(namesBefore);
     // The main window is active again: the activation handling brings the
     // map in line with the new settings once this handler ends, whether or
     // not the platform reports the activation (it runs once either way).
@@ -106,5 +102,6 @@ void frmMain::DispMapView()
 {
     // The name label named a mountain of the view being replaced.
     view->lblMt->hide();
-    DispMap(s_, platform_, view->canvas, s_.DispX0, s_.DispY0, s_.DispX1, s_.DispY1);
+    redrawPending_ = false;
+    DispMap(s_, platform_, view->canvas);
 }

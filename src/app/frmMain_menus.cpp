@@ -102,10 +102,10 @@ void frmMain::BuildMenus()
 
 void frmMain::updateActions()
 {
-    mnuBig->setEnabled(CanZoomIn(s_.Ex_Level));
-    mnuSmall->setEnabled(CanZoomOut(s_.Ex_Level));
+    mnuBig->setEnabled(CanZoomIn(s_.View.Ex_Level()));
+    mnuSmall->setEnabled(CanZoomOut(s_.View.Ex_Level()));
     mnuFind->setEnabled(txtFind && txtFind->isEnabled());
-    const int z = ZoomIndex(s_.Ex_Level);
-    mnuSanmei->setChecked(z >= 0 && s_.SanmeiShown[z] == kTrue);
-    mnuScaleBar->setChecked(s_.ScaleBarShown == kTrue);
+    const int z = ZoomIndex(s_.View.Ex_Level());
+    mnuSanmei->setChecked(z >= 0 && s_.View.options().Sanmei[size_t(z)]);
+    mnuScaleBar->setChecked(s_.View.options().ScaleBar);
 }

@@ -1,5 +1,6 @@
 // The map's annotations: the summits' names at the current magnification
-// and the scale bar, each switched from the 表示 menu.
+// and the scale bar, each switched from the 表示 menu. The view model's
+// change signal redraws the map (ViewChanged).
 #include "app/frmMain.h"
 
 #include "core/state.h"
@@ -8,26 +9,24 @@
 
 void frmMain::mnuSanmei_Click()
 {
-    const int z = ZoomIndex(s_.Ex_Level);
-    if (z < 0)
-        return;
-    const bool before = NamesShownAt(s_, s_.Ex_Level);
-    s_.SanmeiShown[z] = mnuSanmei->isChecked() ? kTrue : kFalse;
-    RedrawIfNamesChanged(before);
+    s_.View.setSanmei(ZoomIndex(s_.View.Ex_Level()), mnuSanmei->isChecked());
 }
 
 void frmMain::mnuScaleBar_Click()
 {
-    s_.ScaleBarShown = mnuScaleBar->isChecked() ? kTrue : kFalse;
-    ForgetWaku();
-    DispMapView();
+    s_.View.setScaleBar(mnuScaleBar->isChecked());
 }
 
 // Names are drawn only where the triangles are, so ticking them where no
 // triangles show changes no pixel and needs no redraw.
-void frmMain::RedrawIfNamesChanged(bool shownBefore)
+void frmMain::RedrawIfAnnotationsChanged(ViewModel::Changes what)
 {
-    if (NamesShownAt(s_, s_.Ex_Level) == shownBefore)
+    const bool names = s_.View.NamesShown();
+    const bool scaleBar = s_.View.options().ScaleBar;
+    const bool changed = names != namesDrawn_ || scaleBar != scaleBarDrawn_;
+    namesDrawn_ = names;
+    scaleBarDrawn_ = scaleBar;
+    if (!(what & ViewModel::Options) || !changed || !viewShown_)
         return;
     ForgetWaku();
     DispMapView();

@@ -44,14 +44,5 @@ bool CanZoomOut(Magnification m)
 
 bool MountainsShownAt(const State& s, Magnification m)
 {
-    if (s.Disp == MountainDisplay::Always)
-        return true;
-    const int z = ZoomIndex(m);
-    return s.Disp == MountainDisplay::ByMagnification && z >= 0 && s.Shukushaku[z] == kTrue;
-}
-
-bool NamesShownAt(const State& s, Magnification m)
-{
-    const int z = ZoomIndex(m);
-    return z >= 0 && s.SanmeiShown[z] == kTrue && MountainsShownAt(s, m);
+    return s.View.MountainsShownAt(m);
 }

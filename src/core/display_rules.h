@@ -42,7 +42,3 @@ bool CanZoomOut(Magnification m);
 
 // Whether the display option shows the mountains at magnification m.
 bool MountainsShownAt(const State& s, Magnification m);
-
-// Whether the summits' names are drawn at magnification m: ticked for m,
-// and only beside triangles that are drawn.
-bool NamesShownAt(const State& s, Magnification m);

@@ -1,9 +1,9 @@
 #pragma once
 // The display settings dialog: when mountain markers are drawn (always,
 // never, or at the ticked magnifications) and at which magnifications the
-// summits' names are printed beside them. Writes Disp, Shukushaku and
-// SanmeiShown only on "設定"; the main window brings the map in line when it
-// is active again.
+// summits' names are printed beside them. Writes Disp, Shukushaku and the
+// names' flags into the view model only on "設定"; the main window brings the
+// map in line.
 #include <QDialog>
 #include <array>
 

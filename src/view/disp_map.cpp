@@ -2,7 +2,6 @@
 // ends in. Everything is drawn off screen and shown by one refresh.
 #include "view/disp_map.h"
 
-#include "core/display_rules.h"
 #include "core/platform.h"
 #include "core/state.h"
 #include "view/compose.h"
@@ -12,27 +11,72 @@
 #include "view/scale_bar_layer.h"
 #include "view/sheets.h"
 
-void DispMap(State& s, Platform& platform, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
+#include <array>
+
+namespace {
+
+// Bottom to top. A new drawing adds its layer here.
+constexpr std::array kLayers{
+    &SheetsLayer,    &TownsLayer,
+    &TrianglesLayer,  // climbed summits over the others
+    &NamesLayer,      // clear of the towns, the triangles and the scale bar
+    &ScaleBarLayer,
+};
+
+// The names, kept clear of the scale bar when it is on.
+void DrawAnnotationNames(const ViewModel& m, const State& s, MapCanvas& canvas, bool names)
 {
-    platform.setBusy(true);
-    if (!platform.show(LoadMap(s, canvas, x0, y0, x1, y1)))
+    if (!names)
         return;
-    DrawMap(s, canvas, x0, y0, x1, y1);
-    DrawTown(s, canvas, x0, y0, x1, y1);
-    if (MountainsShownAt(s, s.Ex_Level))
-        DrawYama(s, canvas, x0, y0, x1, y1);
-    DrawAnnotations(s, canvas, x0, y0, x1, y1, NamesShownAt(s, s.Ex_Level));
-    canvas.refresh();
-    platform.setBusy(false);
+    const bool scaleBar = m.options().ScaleBar;
+    const QRect bar = scaleBar ? ScaleBarBox(canvas, m.DispX0(), m.DispY0(), m.DispX1(), m.DispY1()) : QRect();
+    DrawNames(s, canvas, m.DispX0(), m.DispY0(), m.DispX1(), m.DispY1(), std::span(&bar, scaleBar ? 1 : 0));
 }
 
-void DrawAnnotations(const State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool names)
+}  // namespace
+
+void SheetsLayer(const ViewModel& m, State& s, MapCanvas& canvas)
 {
-    const bool scaleBar = s.ScaleBarShown == kTrue;
-    if (names) {
-        const QRect bar = scaleBar ? ScaleBarBox(canvas, x0, y0, x1, y1) : QRect();
-        DrawNames(s, canvas, x0, y0, x1, y1, std::span(&bar, scaleBar ? 1 : 0));
-    }
-    if (scaleBar)
-        DrawScaleBar(canvas, x0, y0, x1, y1);
+    DrawMap(s, canvas, m.DispX0(), m.DispY0(), m.DispX1(), m.DispY1());
+}
+
+void TownsLayer(const ViewModel& m, State& s, MapCanvas& canvas)
+{
+    DrawTown(s, canvas, m.DispX0(), m.DispY0(), m.DispX1(), m.DispY1());
+}
+
+void TrianglesLayer(const ViewModel& m, State& s, MapCanvas& canvas)
+{
+    if (m.MountainsShown())
+        DrawYama(s, canvas, m.DispX0(), m.DispY0(), m.DispX1(), m.DispY1());
+}
+
+void NamesLayer(const ViewModel& m, State& s, MapCanvas& canvas)
+{
+    DrawAnnotationNames(m, s, canvas, m.NamesShown());
+}
+
+void ScaleBarLayer(const ViewModel& m, State&, MapCanvas& canvas)
+{
+    if (m.options().ScaleBar)
+        DrawScaleBar(canvas, m.DispX0(), m.DispY0(), m.DispX1(), m.DispY1());
+}
+
+void DrawAnnotations(const ViewModel& m, State& s, MapCanvas& canvas, bool names)
+{
+    DrawAnnotationNames(m, s, canvas, names);
+    ScaleBarLayer(m, s, canvas);
+}
+
+void DispMap(State& s, Platform& platform, MapCanvas& canvas)
+{
+    const ViewModel& m = s.View;
+    platform.setBusy(true);
+    canvas.resize(m.W(), m.H(), m.ExWakuWidth(), m.ExWakuHeight());
+    if (!platform.show(LoadMap(s, canvas, m.DispX0(), m.DispY0(), m.DispX1(), m.DispY1())))
+        return;
+    for (const MapLayer layer : kLayers)
+        layer(m, s, canvas);
+    canvas.refresh();
+    platform.setBusy(false);
 }

@@ -22,8 +22,8 @@ private slots:
         emit p.w->mnuDisp->aboutToShow();
         QVERIFY(!p.w->mnuSanmei->isChecked());
         QVERIFY(!p.w->mnuScaleBar->isChecked());
-        QCOMPARE(p.s->SanmeiShown, (std::array<int16_t, 3>{kFalse, kFalse, kFalse}));
-        QCOMPARE(p.s->ScaleBarShown, kFalse);
+        QVERIFY((p.s->View.options().Sanmei == std::array{false, false, false}));
+        QVERIFY(!p.s->View.options().ScaleBar);
     }
 
     void namesFollowTheCurrentMagnification()
@@ -34,7 +34,7 @@ private slots:
         QVERIFY(triangles > 0);
 
         p.w->mnuSanmei->trigger();
-        QCOMPARE(p.s->SanmeiShown, (std::array<int16_t, 3>{kFalse, kTrue, kFalse}));
+        QVERIFY((p.s->View.options().Sanmei == std::array{false, true, false}));
         QVERIFY(p.count(kMountainBlue) > triangles);  // the names, in the triangles' blue
         p.w->cmdCopy->click();
         QCOMPARE(p.platform.clipboardWrites, 1);
@@ -55,14 +55,14 @@ private slots:
         Program p(dir_->path());
         const QImage before = p.image();
         p.w->mnuScaleBar->trigger();
-        QCOMPARE(p.s->ScaleBarShown, kTrue);
+        QVERIFY(p.s->View.options().ScaleBar);
         const QImage bar = p.image();
         const int bottom = bar.height() - 11;
         QCOMPARE(bar.pixel(10, bottom), kTextColour);
         QVERIFY(before.pixel(10, bottom) != kTextColour);
 
         p.w->mnuScaleBar->trigger();
-        QCOMPARE(p.s->ScaleBarShown, kFalse);
+        QVERIFY(!p.s->View.options().ScaleBar);
         QCOMPARE(p.image(), before);
         p.w->mnuScaleBar->trigger();
         p.w->close();

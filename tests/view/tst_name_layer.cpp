@@ -105,7 +105,8 @@ class TestNameLayer : public QObject {
 
     QImage redraw(const View& v)
     {
-        DispMap(s, platform, *canvas, v.x0, v.y0, v.x1, v.y1);
+        s.View.setRect({v.x0, v.y0, v.x1, v.y1});
+        DispMap(s, platform, *canvas);
         return canvas->image().copy();
     }
 
@@ -121,7 +122,7 @@ private slots:
         InitDefaults(s);
         InitMapTable(s);
         s.MapDir = dir.path() + "/";
-        s.Disp = MountainDisplay::Always;
+        s.View.setDisp(MountainDisplay::Always);
     }
 
     void composedPictureWithNames_data()
@@ -133,7 +134,7 @@ private slots:
     void composedPictureWithNames()
     {
         QFETCH(int, factor);
-        s.Ex_Level = Magnification(factor);
+        s.View.setEx_Level(Magnification(factor));
         const View v = viewAt(factor);
         const int32_t ux = (v.x1 - v.x0) / W, uy = (v.y0 - v.y1) / 40;  // a pixel across, a tenth of the view down
         const int32_t lat = (v.y0 + v.y1) / 2, lon = (v.x0 + v.x1) / 2;
@@ -150,7 +151,7 @@ private slots:
         s.TownCount = 1;
 
         const QImage plain = redraw(v);
-        s.SanmeiShown[ZoomIndex(s.Ex_Level)] = kTrue;
+        s.View.setSanmei(ZoomIndex(s.View.Ex_Level()), true);
         const QImage named = redraw(v);
 
         QImage want = plain;
@@ -175,7 +176,7 @@ private slots:
     void namesFollowTheirSwitchAndTheTriangles_data()
     {
         QTest::addColumn<int>("disp");
-        QTest::addColumn<QList<int>>("sanmei");  // SanmeiShown at 1, 4, 16
+        QTest::addColumn<QList<int>>("sanmei");  // the names' flags at 1, 4, 16
         QTest::addColumn<bool>("named");
         QTest::newRow("ticked for 4") << 2 << QList{0, -1, 0} << true;
         QTest::newRow("ticked for 1 and 16 only") << 2 << QList{-1, 0, -1} << false;
@@ -186,12 +187,12 @@ private slots:
         QFETCH(int, disp);
         QFETCH(QList<int>, sanmei);
         QFETCH(bool, named);
-        s.Ex_Level = Magnification::X4;
-        s.Disp = MountainDisplay(disp);
+        s.View.setEx_Level(Magnification::X4);
+        s.View.setDisp(MountainDisplay(disp));
         const View v = viewAt(4);
         addMountain(0, QStringLiteral("山"), 1000, (v.y0 + v.y1) / 2, (v.x0 + v.x1) / 2);
         const QImage plain = redraw(v);
-        s.SanmeiShown = {int16_t(sanmei[0]), int16_t(sanmei[1]), int16_t(sanmei[2])};
+        s.View.setOptions(DrawingOptions{{sanmei[0] != 0, sanmei[1] != 0, sanmei[2] != 0}});
         QCOMPARE(differingPixels(redraw(v), plain) > 0, named);
     }
 
@@ -199,12 +200,12 @@ private slots:
     {
         // The first redraw meets 600 names never drawn before (the cache of
         // rendered names grows under it); the second finds them all made.
-        s.Ex_Level = Magnification::X16;
+        s.View.setEx_Level(Magnification::X16);
         const View v = viewAt(16);
         for (int i = 0; i < 600; ++i)
             addMountain(int16_t(i), QStringLiteral("新山%1号").arg(i + 25000), float(i),
                         v.y1 + (v.y0 - v.y1) * (i % 30) / 30, v.x0 + (v.x1 - v.x0) * (i / 30) / 20);
-        s.SanmeiShown[2] = kTrue;
+        s.View.setSanmei(2, true);
         const QImage first = redraw(v);
         QCOMPARE(differingPixels(redraw(v), first), 0);
     }
@@ -224,9 +225,9 @@ private slots:
     {
         QFETCH(int, factor);
         QFETCH(int, pixels);
-        s.Ex_Level = Magnification(factor);
+        s.View.setEx_Level(Magnification(factor));
         const View v = viewAt(factor);
-        s.ScaleBarShown = kTrue;
+        s.View.setScaleBar(true);
         const QImage image = redraw(v);
         const int b = H - 11, l = 10, r = 10 + pixels;
         for (int x = l - 1; x <= r + 1; ++x) {
@@ -254,7 +255,7 @@ private slots:
 
     void namesKeepClearOfTheScaleBar()
     {
-        s.Ex_Level = Magnification::X16;
+        s.View.setEx_Level(Magnification::X16);
         const View v = viewAt(16);
         // A summit just above the bar's middle: its name would cover the bar
         // on the right and below; it goes above.
@@ -262,9 +263,9 @@ private slots:
         const int32_t lon = v.x0 + (target.x() - 8) * ((v.x1 - v.x0) / W);
         const int32_t lat = v.y0 - int32_t((target.y() - 8) * double(v.y0 - v.y1) / H);
         addMountain(0, QStringLiteral("山"), 1000, lat, lon);
-        s.ScaleBarShown = kTrue;
+        s.View.setScaleBar(true);
         const QImage barOnly = redraw(v);
-        s.SanmeiShown[2] = kTrue;
+        s.View.setSanmei(2, true);
         const QImage image = redraw(v);
         QImage want = barOnly;
         const QPoint p = pixelOf(v, 16, lat, lon);
