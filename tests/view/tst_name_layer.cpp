@@ -253,6 +253,29 @@ private slots:
         QCOMPARE(differingPixels(image, want), 0);
     }
 
+    void annotationsFitAViewOfAnySize()
+    {
+        // A 640 x 480 view at 16: the bar sits at its lower left and a
+        // summit by its east edge, far outside a 399-pixel view, is named.
+        const int w = 640, h = 480;
+        s.View.setSize(w, h);
+        s.View.setEx_Level(Magnification::X16);
+        const View v = viewAt(16);
+        const View wide{v.x0, v.y0, v.x0 + (v.x1 - v.x0) / W * w, v.y0 - int32_t(double(v.y0 - v.y1) * h / H)};
+        addMountain(0, QStringLiteral("東端山"), 1000, (wide.y0 + wide.y1) / 2, wide.x1 - (wide.x1 - wide.x0) / w * 24);
+        s.View.setScaleBar(true);
+        const QImage plain = redraw(wide);
+        QCOMPARE(plain.size(), QSize(w, h));
+        QCOMPARE(plain.pixel(10, h - 11), Black);
+        QVERIFY(plain.pixel(10, H - 11) != Black);
+        s.View.setSanmei(2, true);
+        const QImage named = redraw(wide);
+        QVERIFY(differingPixels(named, plain) > 0);
+        for (int y = 0; y < h; ++y)  // nothing but the name's left of the summit changes
+            for (int x = w - 8; x < w; ++x)
+                QCOMPARE(named.pixel(x, y), plain.pixel(x, y));
+    }
+
     void namesKeepClearOfTheScaleBar()
     {
         s.View.setEx_Level(Magnification::X16);
