@@ -2,7 +2,7 @@
 #include "app/frmMain.h"
 
 #include "app/icons.h"
-#include "core/settings.h"
+#include "core/settings_keys.h"
 #include "core/state.h"
 #include "dialogs/frame_geometry.h"
 #include "dialogs/window_geometry.h"
@@ -121,8 +121,8 @@ void frmMain::LayOutClient()
     // The view grows by what the window has beyond its first-run size; the
     // tool column moves with the view's right edge.
     const QMargins frame = FrameMarginsOf(this);
-    const int extraW = width() + frame.left() + frame.right() - TwipsToPixels(kDefaultKumoroWidth);
-    const int extraH = height() + frame.top() + frame.bottom() - TwipsToPixels(kDefaultKumoroHeight);
+    const int extraW = width() + frame.left() + frame.right() - TwipsToPixels(DefaultOf(Key::Kumoro_Width));
+    const int extraH = height() + frame.top() + frame.bottom() - TwipsToPixels(DefaultOf(Key::Kumoro_Height));
     const QWidget* client = centralWidget();
     const int spareW = client->width() - client->minimumWidth();
     const int spareH = client->height() - client->minimumHeight();

@@ -30,6 +30,7 @@ class frmFileSet;
 class frmMtDat;
 class MapInputController;
 class MarkRing;
+class StatusNote;
 class MountainSearchBox;
 class ZoomFrame;
 struct State;
@@ -53,6 +54,7 @@ public:
     MountainSearchBox* txtFind = nullptr;
     MapInputController* mapInput = nullptr;
     MarkRing* findRing = nullptr;
+    StatusNote* statusNote = nullptr;  // a file written
 
     // Menus and the commands (frmMain_menus.cpp). A tool button shows the
     // action of its menu item: cmdMapBig mnuBig, cmdMapSmall mnuSmall,
@@ -60,6 +62,7 @@ public:
     QMenu* mnuFile = nullptr;
     QAction* mnuFile_Read = nullptr;
     QAction* mnuGpx = nullptr;
+    QAction* mnuSavePicture = nullptr;  // what 複写 copies, as a PNG file
     QAction* mnuExit = nullptr;
     QMenu* mnuDisp = nullptr;
     QAction* mnuBig = nullptr;
@@ -88,7 +91,6 @@ public:
     // window, while they exist.
     frmMtDat* detailWindow() const;
     frmFileSet* fileSettings() const;
-    frmClimbs* climbsWindow() const;
 
 signals:
     // The main window has unloaded: the program ends.
@@ -128,6 +130,9 @@ private:
     // The centre a run of resizes keeps, and the rectangle the last one left.
     QPointF resizeCentre_;
     WorldRect resizedRect_;
+    // The view as stored, and as the start fitted it to the window.
+    WorldRect storedView_;
+    WorldRect startView_;
 
     // Connects a signal to a handler, which runs inside a HandlerScope and
     // receives as many of the signal's arguments as it takes.
@@ -145,6 +150,7 @@ private:
     // Menus, copy and dialogs (frmMain_commands.cpp).
     void mnuFile_Read_Click();
     void cmdCopy_Click();
+    void mnuSavePicture_Click();
     void mnuDisp_Click();
     void cmdDatExt_Click();
     void mnuSetDisp_Click();

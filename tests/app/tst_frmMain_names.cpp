@@ -28,7 +28,9 @@ private slots:
 
     void namesFollowTheCurrentMagnification()
     {
-        WriteStore({{"Disp/Ex_Level", "4"}});
+        // A stored view at 4 over two of the summits: Ex_Level alone keeps
+        // the first-run near corner, where the fixture has none.
+        WriteStore(ViewAt4());
         Program p(dir_->path());
         const int triangles = p.count(kMountainBlue);
         QVERIFY(triangles > 0);
@@ -47,7 +49,7 @@ private slots:
 
         p.w->close();
         QCOMPARE(ReadStore("Overlay/Sanmei4"), QStringLiteral("-1"));
-        QCOMPARE(ReadStore("Overlay/Sanmei1"), QStringLiteral("0"));
+        QCOMPARE(ReadStore("Overlay/Sanmei1"), QString());  // off and never stored: not written
     }
 
     void scaleBarAtEveryMagnification()
@@ -76,6 +78,12 @@ private slots:
         emit p.w->mnuDisp->aboutToShow();
         QVERIFY(p.w->mnuSanmei->isChecked());
         QVERIFY(p.w->mnuScaleBar->isChecked());
+
+        // Turned off, a stored switch is written off.
+        p.w->mnuScaleBar->trigger();
+        p.w->close();
+        QCOMPARE(ReadStore("Overlay/ScaleBar"), QStringLiteral("0"));
+        QCOMPARE(ReadStore("Overlay/Sanmei16"), QStringLiteral("-1"));
     }
 };
 

@@ -274,11 +274,11 @@ void TestSettings::integersStoredAsPlainText()
     for (const char* line :
          {"Kumoro_Top=0\n", "Kumoro_Height=5688\n", "Kumoro_Width=6696\n", "MtDat_Height=4668\n", "Disp=1\n",
           "Shukushaku1=0\n", "Shukushaku4=-1\n", "Ex_Level=1\n", "DispX0=9644400\n", "DispY0=165600\n", "DispX1=-5\n",
-          "InitReadData=-1\n", "MapDir=/opt/kumoro/\n", "MtDataFile=/opt/kumoro/Yamdat.csv\n", "Sanmei1=0\n",
-          "Sanmei4=0\n", "Sanmei16=0\n", "ScaleBar=0\n"})
+          "InitReadData=-1\n", "MapDir=/opt/kumoro/\n", "MtDataFile=/opt/kumoro/Yamdat.csv\n"})
         QVERIFY2(bytes.contains(line), line);
-    for (const char* section : {"[Kumoro]\n", "[Window]\n", "[Disp]\n", "[Overlay]\n"})
+    for (const char* section : {"[Kumoro]\n", "[Window]\n", "[Disp]\n"})
         QVERIFY2(bytes.contains(section), section);
+    QVERIFY(!bytes.contains("[Overlay]"));  // names and bar off, as at first start
     QVERIFY(!bytes.contains("@"));
     QVERIFY(!bytes.contains("\""));
 }
@@ -521,7 +521,6 @@ void TestSettings::interruptedSaveLeftoversRemoved()
             QDir(dir).rmdir(name);
 }
 
-QTEST_GUILESS_MAIN(TestSettings)
 void TestSettings::anotherInstancesChangesSurviveExit()
 {
     WriteStore("[Kumoro]\nMapDir=/maps/\nMtDataFile=/data/Yamdat.csv\n[Disp]\nDispX0=9000000\nDispY0=150000\n");
@@ -567,4 +566,5 @@ void TestSettings::anotherInstancesChangesSurviveExit()
     QCOMPARE(StoreBytes(), first);
 }
 
+QTEST_GUILESS_MAIN(TestSettings)
 #include "tst_settings.moc"
