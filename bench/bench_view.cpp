@@ -35,37 +35,42 @@ void setUp(State& s, Platform& platform, int16_t exLevel)
     s.MapDir = sheetDir().path() + "/";
     s.View.setEx_Level(Magnification(exLevel));
     s.View.setDisp(MountainDisplay::Always);
-    // A town and a hundred extracted mountains spread over the view.
     s.TownData[0] = TownRecord{QStringLiteral("札幌市"), 155000, 9700000, 1};
     s.TownCount = 1;
-    for (int i = 0; i < 100; ++i) {
-        s.MtData[i].Lat = 148000 + i * 100;
-        s.MtData[i].Lon = 9600000 + i * 3000;
-        s.ExtIndex[i] = int16_t(i);
-    }
-    s.ExtCount = 100;
 }
 
 // Full redraws of a view across the edge of sheets 1 and 2, sized for the
-// magnification; `annotate` names the hundred summits and adds the scale bar.
-void redraws(benchmark::State& state, bool annotate)
+// magnification, with summits spread over it (a hundred in a 399 x 399
+// view, 2000 in a larger one); `annotate` names them and adds the scale bar.
+void redraws(benchmark::State& state, bool annotate, int width = 399, int height = 399)
 {
     const auto exLevel = int16_t(state.range(0));
     State s;
     QuietPlatform platform;
     MapCanvas canvas;
     setUp(s, platform, exLevel);
+    const int32_t x0 = 9644400, y0 = 149000;
+    const int32_t x1 = x0 + int32_t(width * 720 / exLevel), y1 = y0 - int32_t(height * 30 / exLevel);
+    const int count = width == 399 ? 100 : kMaxMountains;
+    QRandomGenerator random(2000);
+    for (int i = 0; i < count; ++i) {
+        s.MtData[i].Lat = y1 + int32_t(random.bounded(y0 - y1));
+        s.MtData[i].Lon = x0 + int32_t(random.bounded(x1 - x0));
+        s.ExtIndex[i] = int16_t(i);
+    }
+    s.ExtCount = int16_t(count);
     if (annotate) {
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < count; ++i) {
             s.MtData[i].Sanmei = QStringLiteral("北アルプス%1岳").arg(i);
             s.MtData[i].Hyoko = float(1000 + i * 17 % 2000);
         }
         s.View.setOptions(DrawingOptions{{true, true, true}, true});
     }
-    const int32_t x0 = 9644400, y0 = 149000;
-    const int32_t x1 = x0 + int32_t(399 * 720 / exLevel), y1 = y0 - int32_t(399 * 30 / exLevel);
+    s.View.setSize(width, height);
     s.View.setRect({x0, y0, x1, y1});
     DispMap(s, platform, canvas);  // loads the sheets (and renders the names) once
+    if (annotate)
+        state.counters["names"] = DrawNames(s, canvas, x0, y0, x1, y1);
     for (auto _ : state) {
         DispMap(s, platform, canvas);
         benchmark::DoNotOptimize(canvas.image().constBits());
@@ -84,6 +89,19 @@ void DispMapNamed(benchmark::State& state)
 }
 BENCHMARK(DispMapNamed)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
+// The same at 1920 x 1080, with 2000 summits, against FillAndCopyFloor1920.
+void DispMapCached1920(benchmark::State& state)
+{
+    redraws(state, false, 1920, 1080);
+}
+BENCHMARK(DispMapCached1920)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+void DispMapNamed1920(benchmark::State& state)
+{
+    redraws(state, true, 1920, 1080);
+}
+BENCHMARK(DispMapNamed1920)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+
 // Placing and drawing the names of 2000 plotted summits spread over a
 // 1920 x 1080 view, with fifty towns in the way.
 void Names2000(benchmark::State& state)
@@ -94,7 +112,7 @@ void Names2000(benchmark::State& state)
     canvas.image().fill(0xff00ffff);
     SetLayoutConstants(s);
     InitDefaults(s);
-    s.Ex_Level = Magnification::X16;
+    s.View.setEx_Level(Magnification::X16);
     const int32_t x0 = 9644400, y0 = 149000, x1 = x0 + 1920 * 45, y1 = y0 - 1080 * 30 / 16;
     QRandomGenerator random(2000);
     for (int i = 0; i < 2000; ++i) {
