@@ -88,6 +88,12 @@ private:
     {
         if (!window_)
             return;
+        // A maximised or full-screen window is placed by the window manager;
+        // placing it again would take it back to its normal size.
+        if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+            finish();
+            return;
+        }
         const QMargins m = FrameMarginsOf(window_);
         if (m.isNull())
             return;
