@@ -8,6 +8,7 @@
 #include "view/disp_map.h"
 #include "view/map_canvas.h"
 #include "view/name_layer.h"
+#include "view/navigation.h"
 #include "view/overlays.h"
 #include "view/sheet_table.h"
 #include "view/sheets.h"
@@ -89,13 +90,7 @@ void DispMapNamed(benchmark::State& state)
 }
 BENCHMARK(DispMapNamed)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
-// The same at 1920 x 1080, with 2000 summits, against FillAndCopyFloor1920.
-void DispMapCached1920(benchmark::State& state)
-{
-    redraws(state, false, 1920, 1080);
-}
-BENCHMARK(DispMapCached1920)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
-
+// The same at 1920 x 1080 with 2000 summits, against the floor of that size.
 void DispMapNamed1920(benchmark::State& state)
 {
     redraws(state, true, 1920, 1080);
@@ -133,6 +128,47 @@ void Names2000(benchmark::State& state)
 }
 BENCHMARK(Names2000)->Unit(benchmark::kMicrosecond);
 
+// A maximised window on a 1920 x 1080 screen: the whole view redrawn from
+// held sheets, at the centre of the world.
+void DispMapLarge(benchmark::State& state)
+{
+    const auto exLevel = int16_t(state.range(0));
+    State s;
+    QuietPlatform platform;
+    MapCanvas canvas;
+    setUp(s, platform, exLevel);
+    s.View.setSize(1920, 1080);
+    s.View.setRect(RectAround(s, 9400000, 130000));
+    DispMap(s, platform, canvas);
+    for (auto _ : state) {
+        DispMap(s, platform, canvas);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+BENCHMARK(DispMapLarge)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+// One step of dragging a window edge at about 1920 x 1080: the new size,
+// the view around the same centre, and the redrawn image.
+void ResizeStep(benchmark::State& state)
+{
+    State s;
+    QuietPlatform platform;
+    MapCanvas canvas;
+    setUp(s, platform, 4);
+    s.View.setSize(1920, 1080);
+    s.View.setRect(RectAround(s, 9400000, 130000));
+    DispMap(s, platform, canvas);
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 16;
+        s.View.setSize(1920 - step, 1080 - step);
+        s.View.setRect(RectAround(s, 9400000, 130000));
+        DispMap(s, platform, canvas);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+BENCHMARK(ResizeStep)->Unit(benchmark::kMicrosecond);
+
 void LoadLargestSheet(benchmark::State& state)
 {
     State s;
@@ -147,29 +183,20 @@ void LoadLargestSheet(benchmark::State& state)
 }
 BENCHMARK(LoadLargestSheet)->Unit(benchmark::kMicrosecond);
 
-void fillAndCopy(benchmark::State& state, int width, int height)
+// The floor of a redraw of a w x h view: one fill and one full-view copy.
+void FillAndCopyFloor(benchmark::State& state)
 {
-    QImage source(width, height, QImage::Format_RGB32);
+    const int w = int(state.range(0)), h = int(state.range(1));
+    QImage source(w, h, QImage::Format_RGB32);
     source.fill(0xff336699);
-    QImage view(width, height, QImage::Format_RGB32);
+    QImage view(w, h, QImage::Format_RGB32);
     for (auto _ : state) {
         view.fill(0xff00ffff);
-        MapCanvas::blockCopy(source, 0, 0, width, height, view, 0, 0);
+        MapCanvas::blockCopy(source, 0, 0, w, h, view, 0, 0);
         benchmark::DoNotOptimize(view.constBits());
     }
 }
-
-void FillAndCopyFloor(benchmark::State& state)
-{
-    fillAndCopy(state, 399, 399);
-}
-BENCHMARK(FillAndCopyFloor)->Unit(benchmark::kMicrosecond);
-
-void FillAndCopyFloor1920(benchmark::State& state)
-{
-    fillAndCopy(state, 1920, 1080);
-}
-BENCHMARK(FillAndCopyFloor1920)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FillAndCopyFloor)->Args({399, 399})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <exception>
@@ -121,6 +122,7 @@ void frmMain::LayOutClient()
     // The view grows by what the window has beyond its first-run size; the
     // tool column moves with the view's right edge.
     const QMargins frame = FrameMarginsOf(this);
+    laidOutFrame_ = frame;
     const int extraW = width() + frame.left() + frame.right() - TwipsToPixels(DefaultOf(Key::Kumoro_Width));
     const int extraH = height() + frame.top() + frame.bottom() - TwipsToPixels(DefaultOf(Key::Kumoro_Height));
     const QWidget* client = centralWidget();
@@ -135,8 +137,15 @@ void frmMain::LayOutClient()
 
 bool frmMain::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == centralWidget() && e->type() == QEvent::Resize)
+    if (watched == centralWidget() && e->type() == QEvent::Resize) {
         LayOutClient();
+        // The window manager may announce its frame (the sides of a
+        // maximised window go) only after the resize.
+        QTimer::singleShot(kFrameSettleMs, this, [this] {
+            if (FrameMarginsOf(this) != laidOutFrame_)
+                LayOutClient();
+        });
+    }
     return QMainWindow::eventFilter(watched, e);
 }
 

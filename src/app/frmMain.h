@@ -117,6 +117,8 @@ private:
     std::vector<ToolPlace> toolColumn_;
     void AddToToolColumn(QWidget* w);
     void LayOutClient();
+    static constexpr int kFrameSettleMs = 250;
+    QMargins laidOutFrame_;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
     // The view model changed: actions, check box, scroll bars, one redraw.

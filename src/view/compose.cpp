@@ -16,35 +16,32 @@ namespace {
 
 constexpr QRgb Cyan = 0xff00ffff;
 
-// The sheet pixels of a block that runs to the view's far edge. A view of
-// another size than 399 takes every one it touches there, the last one in
-// part; at 399 the quotient is rounded as it always was.
-int16_t ToFarEdge(double pixels, bool leastSize)
-{
-    return leastSize ? RoundEven16(pixels) : int16_t(std::ceil(pixels));
-}
-
 struct Block {
     int16_t sx = 0, sy = 0, w = 0, h = 0, dx = 0, dy = 0;
 };
 
+// A sheet that reaches past the far edge of a view larger than the least is
+// copied to that edge: a last sheet pixel cut by the edge is drawn, not left
+// cyan. The least view keeps its rounding, pixel for pixel.
 Block sheetBlock(const State& s, const MapSheet& m, double W, double H, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
 {
     const int E = Factor(s.View.Ex_Level());
     const double U = s.UnitsPerPixelX, V = s.UnitsPerPixelY;
+    const bool toTheEdge = s.View.W() != ViewModel::kLeastWidth || s.View.H() != ViewModel::kLeastHeight;
     Block b;
-    const bool leastW = W == ViewModel::kLeastWidth, leastH = H == ViewModel::kLeastHeight;
     if (m.X0 > x0) {
         b.sx = 0;
         // The product is an integer before the division; 64 bits so that no
         // rectangle can overflow it.
         b.dx = RoundEven16(double((int64_t(m.X0) - x0) * E) / U);
-        b.w = m.X1 > x1 ? ToFarEdge((double(x1) - m.X0) / U, leastW) : RoundEven16((double(m.X1) - m.X0) / U);
+        b.w = RoundEven16((m.X1 > x1 ? double(x1) - m.X0 : double(m.X1) - m.X0) / U);
+        if (m.X1 > x1 && toTheEdge)
+            b.w = std::max<int16_t>(b.w, int16_t(std::ceil((W - b.dx) / E)));
     } else {
         b.sx = RoundEven16((double(x0) - m.X0) / U);
         b.dx = 0;
         if (m.X1 > x1) {
-            b.w = ToFarEdge(W / E, leastW);
+            b.w = int16_t(std::ceil(W / E));
         } else {
             b.w = RoundEven16((double(m.X1) - x0) / U);
             if (b.sx + b.w > m.PixW)  // end the block at the sheet's last column
@@ -54,11 +51,13 @@ Block sheetBlock(const State& s, const MapSheet& m, double W, double H, int32_t 
     if (m.Y0 < y0) {
         b.sy = 0;
         b.dy = RoundEven16((double(y0) - m.Y0) / V * E);
-        b.h = m.Y1 < y1 ? ToFarEdge((double(m.Y0) - y1) / V, leastH) : RoundEven16((double(m.Y0) - m.Y1) / V);
+        b.h = RoundEven16((m.Y1 < y1 ? double(m.Y0) - y1 : double(m.Y0) - m.Y1) / V);
+        if (m.Y1 < y1 && toTheEdge)
+            b.h = std::max<int16_t>(b.h, int16_t(std::ceil((H - b.dy) / E)));
     } else {
         b.sy = RoundEven16((double(m.Y0) - y0) / V);
         b.dy = 0;
-        b.h = m.Y1 < y1 ? ToFarEdge(H / E, leastH) : RoundEven16((double(y0) - m.Y1) / V);
+        b.h = m.Y1 < y1 ? int16_t(std::ceil(H / E)) : RoundEven16((double(y0) - m.Y1) / V);
     }
     return b;
 }
