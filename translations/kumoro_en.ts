@@ -540,6 +540,10 @@ So that the original file is not overwritten, climbs are not saved while Kumoro 
         <source>ヘルプ</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>山名</source>
+        <translation>Names</translation>
+    </message>
 </context>
 <context>
     <name>frmFileSet</name>
@@ -735,6 +739,14 @@ with the command File - Read Data.</translation>
     <message>
         <source>地図を画像で保存(&amp;P)...</source>
         <translation>Save the Map as a &amp;Picture...</translation>
+    </message>
+    <message>
+        <source>山名を表示(&amp;N)</source>
+        <translation>Mountain &amp;Names</translation>
+    </message>
+    <message>
+        <source>縮尺ﾊﾞｰ(&amp;M)</source>
+        <translation>Scale &amp;Bar</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,8 @@ public:
     QAction* mnuDispExtract = nullptr;
     QAction* mnuClimbs = nullptr;
     QAction* mnuFind = nullptr;
+    QAction* mnuSanmei = nullptr;    // 山名を表示: the names at the current magnification
+    QAction* mnuScaleBar = nullptr;  // 縮尺ﾊﾞｰ: the scale bar at every magnification
     QMenu* mnuOption = nullptr;
     QAction* mnuMapFile = nullptr;
     QAction* mnuSetDisp = nullptr;
@@ -129,7 +131,9 @@ private:
     void ViewResized();
     void RunPendingRedraw();
     bool redrawPending_ = false;
-    bool viewShown_ = false;  // the load sequence has drawn the first view
+    bool viewShown_ = false;      // the load sequence has drawn the first view
+    bool namesDrawn_ = false;     // the names and the scale bar as the model
+    bool scaleBarDrawn_ = false;  // last asked for them
     // The centre a run of resizes keeps, and the rectangle the last one left.
     QPointF resizeCentre_;
     WorldRect resizedRect_;
@@ -188,6 +192,11 @@ private:
     void lblMt_MouseMove();
     void PickMountain(double x, double y);
     void OpenDetailWindow();
+
+    // The summits' names and the scale bar (frmMain_names.cpp).
+    void mnuSanmei_Click();
+    void mnuScaleBar_Click();
+    void RedrawIfAnnotationsChanged(ViewModel::Changes what);
 
     // Finding a mountain by name (frmMain_find.cpp).
     void mnuFind_Click();

@@ -49,6 +49,11 @@ void frmMain::BuildMenus()
     mnuFind = mnuDisp->addAction(QCoreApplication::translate("frmMain", "山を検索(&F)"));
     mnuFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     mnuFind->setShortcutContext(Qt::WindowShortcut);
+    mnuDisp->addSeparator();
+    mnuSanmei = mnuDisp->addAction(tr("山名を表示(&N)"));
+    mnuSanmei->setCheckable(true);
+    mnuScaleBar = mnuDisp->addAction(tr("縮尺ﾊﾞｰ(&M)"));
+    mnuScaleBar->setCheckable(true);
 
     mnuOption = bar->addMenu(QCoreApplication::translate("frmMain", "設定(&O)"));
     mnuMapFile = mnuOption->addAction(QCoreApplication::translate("frmMain", "ﾌｧｲﾙ(&M)..."));
@@ -87,6 +92,8 @@ void frmMain::BuildMenus()
     connectHandler(mnuDispExtract, &QAction::triggered, &frmMain::cmdDatExt_Click);
     connectHandler(mnuClimbs, &QAction::triggered, &frmMain::mnuClimbs_Click);
     connectHandler(mnuFind, &QAction::triggered, &frmMain::mnuFind_Click);
+    connectHandler(mnuSanmei, &QAction::triggered, &frmMain::mnuSanmei_Click);
+    connectHandler(mnuScaleBar, &QAction::triggered, &frmMain::mnuScaleBar_Click);
     connectHandler(mnuMapFile, &QAction::triggered, &frmMain::mnuMapFile_Click);
     connectHandler(mnuSetDisp, &QAction::triggered, &frmMain::mnuSetDisp_Click);
     connectHandler(mnuHelpMoku, &QAction::triggered, &frmMain::mnuHelpMoku_Click);
@@ -102,4 +109,7 @@ void frmMain::updateActions()
     mnuBig->setEnabled(CanZoomIn(s_.View.Ex_Level()));
     mnuSmall->setEnabled(CanZoomOut(s_.View.Ex_Level()));
     mnuFind->setEnabled(txtFind && txtFind->isEnabled());
+    const int z = ZoomIndex(s_.View.Ex_Level());
+    mnuSanmei->setChecked(z >= 0 && s_.View.options().Sanmei[size_t(z)]);
+    mnuScaleBar->setChecked(s_.View.options().ScaleBar);
 }

@@ -108,6 +108,7 @@ void frmMain::ViewChanged(ViewModel::Changes what)
 {
     if (what & ViewModel::Size)
         ViewResized();
+    RedrawIfAnnotationsChanged(what);
 }
 
 void frmMain::ViewResized()

@@ -4,6 +4,7 @@
 #include "core/platform.h"
 #include "core/state.h"
 #include "view/compose.h"
+#include "view/disp_map.h"
 #include "view/map_view.h"
 #include "view/overlays.h"
 
@@ -44,12 +45,16 @@ void frmMain::ToggleYama(int16_t Value)
         } else {
             platform_.setBusy(true);
             DrawYama(s_, view->canvas, s_.View.DispX0(), s_.View.DispY0(), s_.View.DispX1(), s_.View.DispY1());
+            // The box's own flag is set after this: the names follow their tick.
+            const int z = ZoomIndex(s_.View.Ex_Level());
+            DrawAnnotations(s_.View, s_, view->canvas, z >= 0 && s_.View.options().Sanmei[size_t(z)]);
             view->canvas.refresh();
             platform_.setBusy(false);
         }
     } else {
         // The bare map: town names come back with the next full redraw.
         DrawMap(s_, view->canvas, s_.View.DispX0(), s_.View.DispY0(), s_.View.DispX1(), s_.View.DispY1());
+        DrawAnnotations(s_.View, s_, view->canvas, false);
         view->canvas.refresh();
     }
 }

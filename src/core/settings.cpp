@@ -14,6 +14,8 @@
 
 namespace {
 
+const Key kSanmeiKeys[3] = {Key::Sanmei1, Key::Sanmei4, Key::Sanmei16};
+
 // Far above any settings file the program writes.
 constexpr qint64 kMaxSettingsFileBytes = 1024 * 1024;
 
@@ -116,6 +118,15 @@ public:
     // Written as text so the file holds "-1", "5688": never a typed value.
     void writeInt(Key k, qlonglong value) { writeText(k, QString::number(value)); }
     void writeFlag(Key k, bool value) { writeInt(k, value ? kTrue : kFalse); }
+    // A flag of a later option: a file that never held it gets it only once
+    // the option differs from its default, so a file of the first run keeps
+    // the sections and keys it always had.
+    void writeOptionFlag(Key k, bool value)
+    {
+        if (value == (DefaultOf(k) == kTrue) && !settings_.contains(KeyOf(k).key()))
+            return;
+        writeFlag(k, value);
+    }
     void remove(Key k)
     {
         const QString path = KeyOf(k).key();
@@ -201,6 +212,12 @@ void LoadSettings(State& s)
     r.y1 = store.readInt<int32_t>(Key::DispY1, DefaultDispY1(s));
     v.setRect(r);
 
+    DrawingOptions o;
+    for (size_t i = 0; i < o.Sanmei.size(); ++i)
+        o.Sanmei[i] = store.readFlag(kSanmeiKeys[i]);
+    o.ScaleBar = store.readFlag(Key::ScaleBar);
+    v.setOptions(o);
+
     s.KumoroMaximised = store.readFlag(Key::Maximised);
     if (!store.parsed())
         s.StoredSettings.clear();
@@ -243,6 +260,10 @@ Report SaveSettings(State& s)
     store.writeInt(Key::DispX1, v.DispX1());
     store.writeInt(Key::DispY1, v.DispY1());
     store.writeInt(Key::Ex_Level, int16_t(v.Ex_Level()));
+
+    for (size_t i = 0; i < v.options().Sanmei.size(); ++i)
+        store.writeOptionFlag(kSanmeiKeys[i], v.options().Sanmei[i]);
+    store.writeOptionFlag(Key::ScaleBar, v.options().ScaleBar);
 
     // Only a maximised window leaves a key of its own: a file of a window
     // that is not stays as it always was.

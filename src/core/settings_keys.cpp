@@ -32,4 +32,8 @@ const std::array<SettingKey, size_t(Key::Count)> kSettingKeys{{
     {"Disp", "DispY1", SettingType::Int32, 0, nullptr},
     {"MainWindow", "Maximised", SettingType::Flag, kFalse, nullptr},
     {"Language", "UiLanguage", SettingType::Text, 0, ""},
+    {"Overlay", "Sanmei1", SettingType::Flag, kFalse, nullptr},
+    {"Overlay", "Sanmei4", SettingType::Flag, kFalse, nullptr},
+    {"Overlay", "Sanmei16", SettingType::Flag, kFalse, nullptr},
+    {"Overlay", "ScaleBar", SettingType::Flag, kFalse, nullptr},
 }};

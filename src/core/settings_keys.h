@@ -49,6 +49,10 @@ enum class Key : int {
     DispY1,
     Maximised,   // the main window was maximised at Exit
     UiLanguage,  // auto, ja or en: the language of the next start
+    Sanmei1,     // the summits' names at ×1, ×4 and ×16
+    Sanmei4,
+    Sanmei16,
+    ScaleBar,
     Count,
 };
 

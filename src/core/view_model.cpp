@@ -100,6 +100,28 @@ bool ViewModel::MountainsShownAt(Magnification m) const
     return disp_ == MountainDisplay::ByMagnification && z >= 0 && shukushaku_[size_t(z)];
 }
 
+void ViewModel::setSanmei(int index, bool shown)
+{
+    if (index < 0 || index > 2)
+        return;
+    DrawingOptions o = options_;
+    o.Sanmei[size_t(index)] = shown;
+    setOptions(o);
+}
+
+void ViewModel::setScaleBar(bool shown)
+{
+    DrawingOptions o = options_;
+    o.ScaleBar = shown;
+    setOptions(o);
+}
+
+bool ViewModel::NamesShownAt(Magnification m) const
+{
+    const int z = ZoomIndex(m);
+    return z >= 0 && options_.Sanmei[size_t(z)] && MountainsShownAt(m);
+}
+
 void ViewModel::setExMode(bool on)
 {
     assign(exMode_, on, Frame);

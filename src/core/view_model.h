@@ -15,6 +15,8 @@
 // Options of further drawings over the map, off at first start. A new
 // drawing adds its field here; setOptions announces it as Change::Options.
 struct DrawingOptions {
+    std::array<bool, 3> Sanmei{};  // the summits' names at 1, 4, 16, only beside drawn triangles
+    bool ScaleBar = false;         // the scale bar, at every magnification
     bool operator==(const DrawingOptions&) const = default;
 };
 
@@ -92,6 +94,12 @@ public:
 
     const DrawingOptions& options() const { return options_; }
     void setOptions(const DrawingOptions& o) { assign(options_, o, Options); }
+    void setSanmei(int index, bool shown);
+    void setScaleBar(bool shown);
+    // Whether the summits' names are drawn at magnification m: ticked for
+    // m, and the triangles drawn there.
+    bool NamesShownAt(Magnification m) const;
+    bool NamesShown() const { return NamesShownAt(level_); }
 
     // Holds the change signal back while it lives; one signal at its end
     // names everything that changed.

@@ -11,8 +11,16 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+namespace {
+
+// The frame of the summits' names below the frame of the triangles.
+constexpr int kSanmeiRowHeight = 504;
+
+}  // namespace
 
 frmDispSet::frmDispSet(State& s, Platform& platform, QWidget* parent) : QDialog(parent), s_(s), platform_(platform)
 {
@@ -21,7 +29,8 @@ frmDispSet::frmDispSet(State& s, Platform& platform, QWidget* parent) : QDialog(
     SetFixedDialogFrame(this);
     SetLightGreyBackground(this);
     setFont(PGothicFont(15));
-    SetFormTwips(this, 1116, 1608, 5808, 1560);
+    // The names' row below the frame makes the dialog taller; nothing else moves.
+    SetFormTwips(this, 1116, 1608, 5808, 1560 + kSanmeiRowHeight);
     BuildControls();
     Form_Load();
 }
@@ -56,6 +65,19 @@ void frmDispSet::BuildControls()
         chkBairitu[i]->resize(qMax(chkBairitu[i]->width(), chkBairitu[i]->sizeHint().width()), chkBairitu[i]->height());
     }
 
+    // The names, per magnification, in a frame of their own below, their
+    // boxes under the magnifications' boxes.
+    auto* SSFrame2 = new EngravedRect(this);
+    SSFrame2->setObjectName(QStringLiteral("SSFrame2"));
+    SSFrame2->setTwipsGeometry(216, 1308, 4404, 432);
+    lblSanmei = PlaceNamed(new QLabel(QCoreApplication::translate("frmDispSet", "山名"), SSFrame2),
+                           QStringLiteral("lblSanmei"), 144, 96, 1400, 240);
+    for (int i = 0; i < 3; ++i) {
+        chkSanmei[i] = PlaceNamed(new QCheckBox(captions[i], SSFrame2), QStringLiteral("chkSanmei%1").arg(i), lefts[i],
+                                  96, 588, 228);
+        chkSanmei[i]->resize(chkBairitu[i]->size());
+    }
+
     cmdSet = PlaceNamed(MakeButton(this, QCoreApplication::translate("frmDispSet", "設定")), QStringLiteral("cmdSet"),
                         4824, 72, 876, 444);
     cmdCancel = PlaceNamed(MakeButton(this, QCoreApplication::translate("frmDispSet", "キャンセル")),
@@ -87,6 +109,8 @@ void frmDispSet::Form_Load()
     case MountainDisplay::Always: optDispAll->setChecked(true); break;
     default: break;
     }
+    for (int i = 0; i < 3; ++i)
+        chkSanmei[i]->setChecked(s_.View.options().Sanmei[size_t(i)]);
 }
 
 void frmDispSet::optDispAll_Click()
@@ -122,6 +146,8 @@ void frmDispSet::cmdSet_Click()
     } else if (optDispNone->isChecked()) {
         v.setDisp(MountainDisplay::Never);
     }
+    for (int i = 0; i < 3; ++i)
+        v.setSanmei(i, chkSanmei[i]->isChecked());
     accept();
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // The display settings dialog: when mountain markers are drawn (always,
-// never, or at the ticked magnifications). Writes Disp and Shukushaku only
-// on "設定"; the main window brings the map in line when it is active again.
+// never, or at the ticked magnifications) and at which magnifications the
+// summits' names are printed beside them. Writes Disp, Shukushaku and the
+// names' flags into the view model only on "設定"; the main window brings the
+// map in line.
 #include <QDialog>
 #include <array>
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class Platform;
@@ -36,6 +39,8 @@ private:
     QRadioButton* optDispPart = nullptr;
     QRadioButton* optDispNone = nullptr;
     std::array<QCheckBox*, 3> chkBairitu{};
+    QLabel* lblSanmei = nullptr;
+    std::array<QCheckBox*, 3> chkSanmei{};  // the summits' names at 1, 4, 16
     QPushButton* cmdSet = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;

@@ -6,7 +6,9 @@
 #include "core/state.h"
 #include "view/compose.h"
 #include "view/map_canvas.h"
+#include "view/name_layer.h"
 #include "view/overlays.h"
+#include "view/scale_bar_layer.h"
 #include "view/sheets.h"
 
 #include <array>
@@ -15,9 +17,21 @@ namespace {
 
 // Bottom to top. A new drawing adds its layer here.
 constexpr std::array kLayers{
-    &SheetsLayer, &TownsLayer,
+    &SheetsLayer,    &TownsLayer,
     &TrianglesLayer,  // climbed summits over the others
+    &NamesLayer,      // clear of the towns, the triangles and the scale bar
+    &ScaleBarLayer,
 };
+
+// The names, kept clear of the scale bar when it is on.
+void DrawAnnotationNames(const ViewModel& m, const State& s, MapCanvas& canvas, bool names)
+{
+    if (!names)
+        return;
+    const bool scaleBar = m.options().ScaleBar;
+    const QRect bar = scaleBar ? ScaleBarBox(canvas, m.DispX0(), m.DispY0(), m.DispX1(), m.DispY1()) : QRect();
+    DrawNames(s, canvas, m.DispX0(), m.DispY0(), m.DispX1(), m.DispY1(), std::span(&bar, scaleBar ? 1 : 0));
+}
 
 }  // namespace
 
@@ -35,6 +49,23 @@ void TrianglesLayer(const ViewModel& m, State& s, MapCanvas& canvas)
 {
     if (m.MountainsShown())
         DrawYama(s, canvas, m.DispX0(), m.DispY0(), m.DispX1(), m.DispY1());
+}
+
+void NamesLayer(const ViewModel& m, State& s, MapCanvas& canvas)
+{
+    DrawAnnotationNames(m, s, canvas, m.NamesShown());
+}
+
+void ScaleBarLayer(const ViewModel& m, State&, MapCanvas& canvas)
+{
+    if (m.options().ScaleBar)
+        DrawScaleBar(canvas, m.DispX0(), m.DispY0(), m.DispX1(), m.DispY1());
+}
+
+void DrawAnnotations(const ViewModel& m, State& s, MapCanvas& canvas, bool names)
+{
+    DrawAnnotationNames(m, s, canvas, names);
+    ScaleBarLayer(m, s, canvas);
 }
 
 void DispMap(State& s, Platform& platform, MapCanvas& canvas)

@@ -15,6 +15,12 @@ using MapLayer = void (*)(const ViewModel& model, State& data, MapCanvas& canvas
 void SheetsLayer(const ViewModel& model, State& data, MapCanvas& canvas);     // the map sheets, cyan elsewhere
 void TownsLayer(const ViewModel& model, State& data, MapCanvas& canvas);      // town flags and names
 void TrianglesLayer(const ViewModel& model, State& data, MapCanvas& canvas);  // the mountains, if shown
+void NamesLayer(const ViewModel& model, State& data, MapCanvas& canvas);      // the summits' names, if shown
+void ScaleBarLayer(const ViewModel& model, State& data, MapCanvas& canvas);   // the scale bar, if on
+
+// The layers over the triangles: the names of the plotted summits (when
+// `names`, whatever the model says) and the scale bar when it is on.
+void DrawAnnotations(const ViewModel& model, State& data, MapCanvas& canvas, bool names);
 
 // Busy pointer, the canvas sized to the view, LoadMap over the view
 // rectangle, every layer in order, one refresh, default pointer.

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr QRgb Red = 0xffff0000;
-constexpr QRgb Blue = 0xff0000ff;
+constexpr QRgb Blue = kMountainMarkerColour;
 
 bool inView(int32_t lat, int32_t lon, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
 {
@@ -65,7 +65,12 @@ void DrawMountainMarker(MapCanvas& canvas, int px, int py, QRgb colour)
     canvas.hRun(py + 3, px - 4, px + 4, colour);
 }
 
-void DrawTown(const State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
+namespace {
+
+// Calls f(town, px, py, name's top-left x, name's top-left y) for every town
+// drawn in the view, in the file's order.
+template <typename F>
+void forEachShownTown(const State& s, const MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1, F&& f)
 {
     const int th = canvas.lineHeight();
     for (int i = 0; i < s.TownCount && i < int(s.TownData.size()); ++i) {
@@ -74,11 +79,31 @@ void DrawTown(const State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t
             continue;
         int16_t px = 0, py = 0;
         WorldToPixel(s, canvas, x0, y0, x1, y1, town.Lat, town.Lon, px, py);
-        DrawTownMarker(canvas, px, py);
         // Centred on column px; half a pixel of an odd width rounds to even.
         const int tw = canvas.textWidth(town.Name);
-        canvas.printText(RoundEven32(px - tw / 2.0), py - th - 5, town.Name);
+        f(town, px, py, RoundEven32(px - tw / 2.0), py - th - 5, tw);
     }
+}
+
+}  // namespace
+
+void DrawTown(const State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
+{
+    forEachShownTown(s, canvas, x0, y0, x1, y1, [&](const TownRecord& town, int px, int py, int tx, int ty, int) {
+        DrawTownMarker(canvas, px, py);
+        canvas.printText(tx, ty, town.Name);
+    });
+}
+
+std::vector<QRect> TownBoxes(const State& s, const MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
+{
+    std::vector<QRect> boxes;
+    const int th = canvas.lineHeight();
+    forEachShownTown(s, canvas, x0, y0, x1, y1, [&](const TownRecord&, int px, int py, int tx, int ty, int tw) {
+        boxes.push_back(QRect(QPoint(px - 3, py - 3), QPoint(px + 3, py + 3)));
+        boxes.push_back(QRect(tx, ty, tw, th));
+    });
+    return boxes;
 }
 
 void DrawYama(State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1)

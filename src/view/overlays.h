@@ -2,8 +2,10 @@
 // Town and mountain overlays.
 #include "core/display_rules.h"
 
+#include <QRect>
 #include <QRgb>
 #include <cstdint>
+#include <vector>
 
 class MapCanvas;
 struct State;
@@ -20,9 +22,13 @@ void DrawTownMarker(MapCanvas& canvas, int px, int py);
 // browns, the sea's blue) nor the town flags use.
 constexpr QRgb kClimbedMarkerColour = 0xffff00ff;
 
-void DrawMountainMarker(MapCanvas& canvas, int px, int py, QRgb colour = 0xff0000ff);
+constexpr QRgb kMountainMarkerColour = 0xff0000ff;
+
+void DrawMountainMarker(MapCanvas& canvas, int px, int py, QRgb colour = kMountainMarkerColour);
 
 void DrawTown(const State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+// What DrawTown covers in the view: each shown town's flag and its name's box.
+std::vector<QRect> TownBoxes(const State& s, const MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
 // Draws the extracted mountains in view and rebuilds PlotList/PlotCount; a
 // summit of the climb log gets the climbed colour.
 void DrawYama(State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1);

@@ -135,6 +135,9 @@ void TestMainLifecycle::layoutAndCaptions()
                           "  登頂記録(&K)...",
                           "-",
                           "  山を検索(&F)",
+                          "-",
+                          "  山名を表示(&N)",
+                          "  縮尺ﾊﾞｰ(&M)",
                           "設定(&O)",
                           "  ﾌｧｲﾙ(&M)...",
                           "  表示(&D)...",
@@ -469,6 +472,10 @@ void TestMainLifecycle::settingsRoundTripThroughStartAndExit()
         {"Disp/DispY0", "158400"},
         {"Disp/DispX1", "9772380"},
         {"Disp/DispY1", "155408"},
+        {"Overlay/Sanmei1", "0"},
+        {"Overlay/Sanmei4", "-1"},
+        {"Overlay/Sanmei16", "0"},
+        {"Overlay/ScaleBar", "-1"},
     };
     WriteStore(stored);
     Program p(dir_->path());

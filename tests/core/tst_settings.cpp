@@ -112,6 +112,8 @@ void TestSettings::emptyStoreGivesFirstRunState()
     QCOMPARE(s->View.DispY0(), 165600);
     QCOMPARE(s->View.DispX1(), 9931680);
     QCOMPARE(s->View.DispY1(), 153630);
+    QVERIFY((s->View.options().Sanmei == std::array{false, false, false}));
+    QVERIFY(!s->View.options().ScaleBar);
     QVERIFY(!QFile::exists(SettingsFilePath()));  // reading creates nothing
 }
 
@@ -141,25 +143,32 @@ void TestSettings::farCornerDefaultsFromStoredNearCorner()
 
 void TestSettings::storedFlags_data()
 {
-    // Shukushaku4 is true by default; the file holds -1 or 0.
+    // Shukushaku4 is true by default, the names' and the scale bar's flags
+    // false; the file holds -1 or 0.
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("-1") << QByteArray("-1") << true;
-    QTest::newRow("0") << QByteArray("0") << false;
-    QTest::newRow("3 is no flag") << QByteArray("3") << true;
-    QTest::newRow("1 is no flag") << QByteArray("1") << true;
-    QTest::newRow("text") << QByteArray("yes") << true;
+    QTest::addColumn<bool>("overlayShown");
+    QTest::newRow("-1") << QByteArray("-1") << true << true;
+    QTest::newRow("0") << QByteArray("0") << false << false;
+    QTest::newRow("3 is no flag") << QByteArray("3") << true << false;
+    QTest::newRow("1 is no flag") << QByteArray("1") << true << false;
+    QTest::newRow("text") << QByteArray("yes") << true << false;
 }
 
 void TestSettings::storedFlags()
 {
     QFETCH(QByteArray, value);
-    WriteStore("[Disp]\nShukushaku1=-1\nShukushaku4=" + value + "\nShukushaku16=0\n");
+    WriteStore("[Disp]\nShukushaku1=-1\nShukushaku4=" + value
+               + "\nShukushaku16=0\n[Overlay]\nSanmei1=-1\nSanmei4=" + value + "\nScaleBar=" + value + "\n");
     auto s = FreshState();
     LoadSettings(*s);
     QTEST(s->View.Shukushaku()[1], "shown");
     QCOMPARE(s->View.Shukushaku()[0], true);
     QCOMPARE(s->View.Shukushaku()[2], false);
+    QTEST(s->View.options().Sanmei[1], "overlayShown");
+    QTEST(s->View.options().ScaleBar, "overlayShown");
+    QCOMPARE(s->View.options().Sanmei[0], true);
+    QCOMPARE(s->View.options().Sanmei[2], false);
 }
 
 void TestSettings::everyKeyRoundTrips()
@@ -180,6 +189,7 @@ void TestSettings::everyKeyRoundTrips()
     s->MtDat_Width = 6000;
     s->View.setDisp(MountainDisplay::Always);
     s->View.setShukushaku({true, false, false});
+    s->View.setOptions(DrawingOptions{{false, true, true}, true});
     s->View.setEx_Level(Magnification::X16);
     s->View.setRect({9700000, 130000, 9717955, 129251});
     s->HelpFile = QStringLiteral("/opt/kumoro/Kumoro.HLP");
@@ -200,6 +210,8 @@ void TestSettings::everyKeyRoundTrips()
     QCOMPARE(r->MtDat_Width, s->MtDat_Width);
     QCOMPARE(r->View.Disp(), s->View.Disp());
     QCOMPARE(r->View.Shukushaku(), s->View.Shukushaku());
+    QCOMPARE(r->View.options(), s->View.options());
+    QVERIFY(r->View.options().ScaleBar);
     QCOMPARE(int16_t(r->View.Ex_Level()), int16_t(s->View.Ex_Level()));
     QCOMPARE(r->View.DispX0(), s->View.DispX0());
     QCOMPARE(r->View.DispY0(), s->View.DispY0());
@@ -266,6 +278,7 @@ void TestSettings::integersStoredAsPlainText()
         QVERIFY2(bytes.contains(line), line);
     for (const char* section : {"[Kumoro]\n", "[Window]\n", "[Disp]\n"})
         QVERIFY2(bytes.contains(section), section);
+    QVERIFY(!bytes.contains("[Overlay]"));  // names and bar off, as at first start
     QVERIFY(!bytes.contains("@"));
     QVERIFY(!bytes.contains("\""));
 }

@@ -166,6 +166,60 @@ private slots:
         QVERIFY(!Box(&again, 0)->isEnabled());
     }
 
+    void namesPerMagnification_data()
+    {
+        QTest::addColumn<Flags>("stored");
+        QTest::addColumn<QList<bool>>("ticks");  // boxes set afterwards, none when empty
+        QTest::addColumn<QString>("option");     // clicked before the button, "" for none
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Flags>("expected");
+        const Flags off{false, false, false};
+        QTest::newRow("first start: all off") << off << QList<bool>{} << ""
+                                              << "cmdSet" << off;
+        QTest::newRow("ticked 4 and 16") << off << QList<bool>{false, true, true} << ""
+                                         << "cmdSet" << Flags{false, true, true};
+        QTest::newRow("kept with never") << Flags{true, false, true} << QList<bool>{} << "optDispNone"
+                                         << "cmdSet" << Flags{true, false, true};
+        QTest::newRow("cancel") << off << QList<bool>{true, true, true} << ""
+                                << "cmdCancel" << off;
+    }
+    void namesPerMagnification()
+    {
+        QFETCH(Flags, stored);
+        QFETCH(QList<bool>, ticks);
+        QFETCH(QString, option);
+        QFETCH(QString, button);
+        s_->View.setOptions(DrawingOptions{stored});
+        frmDispSet dlg(*s_, platform_);
+        dlg.show();
+        for (int i = 0; i < 3; ++i) {
+            auto* box = Child<QCheckBox>(&dlg, QStringLiteral("chkSanmei%1").arg(i));
+            QCOMPARE(box->isChecked(), stored[size_t(i)]);
+            if (!ticks.isEmpty())
+                box->setChecked(ticks[i]);
+        }
+        if (!option.isEmpty())
+            Child<QRadioButton>(&dlg, option)->click();
+        QCOMPARE(s_->View.options().Sanmei, stored);  // nothing before "設定"
+        Child<QPushButton>(&dlg, button)->click();
+        QTEST(s_->View.options().Sanmei, "expected");
+    }
+
+    void namesRowBelowTheTrianglesFrame()
+    {
+        // The names' frame lies below the triangles' frame and beside the
+        // buttons, each box under its magnification's box.
+        frmDispSet dlg(*s_, platform_);
+        QWidget* frame1 = Child<QWidget>(&dlg, "SSFrame1");
+        QWidget* frame2 = Child<QWidget>(&dlg, "SSFrame2");
+        QVERIFY(frame2->geometry().top() > frame1->geometry().bottom());
+        for (const char* button : {"cmdSet", "cmdCancel", "cmdHelp"})
+            QVERIFY(!frame2->geometry().intersects(Child<QWidget>(&dlg, button)->geometry()));
+        QVERIFY(dlg.rect().contains(frame2->geometry()));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(Child<QWidget>(&dlg, QStringLiteral("chkSanmei%1").arg(i))->x(), Box(&dlg, i)->x());
+    }
+
     void helpFromF1AnywhereAndTheButton()
     {
         frmDispSet dlg(*s_, platform_);
