@@ -64,6 +64,7 @@ frmMain::frmMain(State& s, Platform& platform) : s_(s), platform_(platform)
     BuildMenus();
     ConnectHandlers();
     BuildFind();
+    BuildList();
 }
 
 frmMain::~frmMain() = default;

@@ -26,8 +26,10 @@ class frmFileSet;
 class frmMtDat;
 class MapInputController;
 class MarkRing;
+class MountainListDock;
 class MountainSearchBox;
 class ZoomFrame;
+struct SaveResult;
 struct State;
 
 class frmMain : public QMainWindow {
@@ -49,6 +51,8 @@ public:
     MountainSearchBox* txtFind = nullptr;
     MapInputController* mapInput = nullptr;
     MarkRing* findRing = nullptr;
+    MountainListDock* dockList = nullptr;  // the list beside the map
+    QToolButton* cmdList = nullptr;        // "一覧", under the search box
 
     // Menus and the commands (frmMain_menus.cpp). A tool button shows the
     // action of its menu item: cmdMapBig mnuBig, cmdMapSmall mnuSmall,
@@ -63,6 +67,9 @@ public:
     QAction* mnuDispExtract = nullptr;
     QAction* mnuClimbs = nullptr;
     QAction* mnuFind = nullptr;
+    QAction* mnuList = nullptr;     // 山リスト: shows the list (checkable)
+    QAction* actListCsv = nullptr;  // the list's rows as CSV
+    QAction* actListGpx = nullptr;  // the list's rows as GPX
     QMenu* mnuOption = nullptr;
     QAction* mnuMapFile = nullptr;
     QAction* mnuSetDisp = nullptr;
@@ -83,6 +90,10 @@ public:
     frmMtDat* detailWindow() const;
     frmFileSet* fileSettings() const;
     frmClimbs* climbsWindow() const;
+    MountainListDock* listDock() const;
+    // How much wider the window is than before the list was shown (0 while
+    // it is hidden).
+    int listWidthGrown() const;
 
 signals:
     // The main window has unloaded: the program ends.
@@ -99,6 +110,7 @@ private:
     void BuildMenus();
     void ConnectHandlers();
     void BuildFind();
+    void BuildList();
 
     // Connects a signal to a handler, which runs inside a HandlerScope and
     // receives as many of the signal's arguments as it takes.
@@ -154,6 +166,17 @@ private:
     void FoundMountain_Detail(int mtIndex);
     void DatabaseChanged();
 
+    // The mountain list (frmMain_list.cpp).
+    void mnuList_Toggled(bool on);
+    void mnuListCsv_Click();
+    void mnuListGpx_Click();
+    void ApplyListSettings();   // the stored sort, and the list shown when it was
+    void RecordListSettings();  // into the state, before the settings are saved
+    void RefillList();
+    void HoverList(int plot);  // lights the row of PlotList[plot]; -1 none
+    QString AskExportPath(const QString& description, const QString& suffix, const QString& title);
+    void ShowSaveResult(const SaveResult& result);
+
     // The climb log (frmMain_climbs.cpp).
     void mnuClimbs_Click();
     void frmClimbs_Centre(int mtIndex);
@@ -171,7 +194,9 @@ private:
     State& s_;
     Platform& platform_;
     std::unique_ptr<ZoomFrame> frame_;
-    int16_t YamaOn = -1;  // -1 true, 0 false
+    int16_t YamaOn = -1;         // -1 true, 0 false
+    int listBaseWidth_ = 0;      // the window's width before the list was shown
+    bool listChanging_ = false;  // the list is being shown or hidden by mnuList
     QPointer<frmMtDat> mtDat_;
     QPointer<frmFileSet> fileSet_;
     QPointer<frmClimbs> climbs_;

@@ -13,7 +13,6 @@
 #include "view/map_view.h"
 
 #include <QDate>
-#include <QDir>
 
 void frmMain::OpenClimbLogAtStart()
 {
@@ -50,18 +49,10 @@ void frmMain::frmClimbs_Centre(int mtIndex)
 
 void frmMain::mnuGpx_Click()
 {
-    OpenFileRequest request;
-    request.initialDir = QDir::homePath();
-    request.filterDescription = QStringLiteral("(GPX形式)");
-    request.pattern = QStringLiteral("*.gpx");
-    request.initialName = QStringLiteral("kumoro.gpx");
-    request.title = QStringLiteral("GPXで書き出し");
-    const QString path = platform_.saveFile(request);
-    if (path.isEmpty())
-        return;
-    const SaveResult result = WriteGpx(path, s_);
-    if (!result.ok)
-        platform_.messageBox(result.message, MsgIcon::Exclamation);
+    const QString path =
+        AskExportPath(QStringLiteral("(GPX形式)"), QStringLiteral("gpx"), QStringLiteral("GPXで書き出し"));
+    if (!path.isEmpty())
+        ShowSaveResult(WriteGpx(path, s_));
 }
 
 void frmMain::ClimbLogChanged()
@@ -70,4 +61,5 @@ void frmMain::ClimbLogChanged()
     DispMapView();
     if (climbs_)
         climbs_->Refresh();
+    RefillList();
 }

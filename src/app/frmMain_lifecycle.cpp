@@ -29,6 +29,7 @@ void frmMain::Form_Load()
 
     // 2. Settings, defaults, sheet table.
     LoadSettings(s_);
+    LoadListSettings(s_);
     InitDefaults(s_);
     DropUnusableDisplaySettings(s_);
     DropUnreachableWindowPlaces(s_, AvailableScreenAreas());
@@ -68,6 +69,8 @@ void frmMain::Form_Load()
         LoadMtData(s_, platform_);
     DatabaseChanged();
     OpenClimbLogAtStart();
+    RefillList();
+    ApplyListSettings();
 
     // 12, 13. Show again and draw the first complete view.
     show();
@@ -90,7 +93,11 @@ void frmMain::Form_Activate()
 
 void frmMain::Form_Unload()
 {
-    platform_.show(SaveSettings(s_));
+    RecordListSettings();
+    Report report = SaveSettings(s_);
+    if (report.empty())
+        report = SaveListSettings(s_);
+    platform_.show(report);
     platform_.help(QStringLiteral("frmMain"), s_.HelpFile, HelpCommand::Quit, 0);
 }
 
@@ -100,7 +107,8 @@ void frmMain::mnuExit_Click()
     s_.Kumoro_Top = g.Top;
     s_.Kumoro_Left = g.Left;
     s_.Kumoro_Height = g.Height;
-    s_.Kumoro_Width = g.Width;
+    // The stored width is the map's window, without the list's room.
+    s_.Kumoro_Width = int16_t(g.Width - PixelsToTwips16(listWidthGrown()));
     if (s_.MtDatLoaded == kTrue)
         RecordDetailGeometry();
     close();

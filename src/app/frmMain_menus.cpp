@@ -47,6 +47,10 @@ void frmMain::BuildMenus()
     mnuFind = mnuDisp->addAction(QStringLiteral("山を検索(&F)"));
     mnuFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     mnuFind->setShortcutContext(Qt::WindowShortcut);
+    mnuList = mnuDisp->addAction(QStringLiteral("山リスト(&L)"));
+    mnuList->setCheckable(true);
+    mnuList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    mnuList->setShortcutContext(Qt::WindowShortcut);
 
     mnuOption = bar->addMenu(QStringLiteral("設定(&O)"));
     mnuMapFile = mnuOption->addAction(QStringLiteral("ﾌｧｲﾙ(&M)..."));
@@ -60,6 +64,8 @@ void frmMain::BuildMenus()
 
     // Commands without a menu item: the copy button and the window's keys.
     actCopy = new QAction(QStringLiteral("複写"), this);
+    actListCsv = new QAction(QStringLiteral("CSVで書き出し(&C)..."), this);
+    actListGpx = new QAction(QStringLiteral("GPXで書き出し(&G)..."), this);
     actHelpContext = new QAction(this);
     actHelpContext->setShortcut(QKeySequence(Qt::Key_F1));
     actLeaveFrame = new QAction(this);
@@ -83,6 +89,8 @@ void frmMain::BuildMenus()
     connectHandler(mnuDispExtract, &QAction::triggered, &frmMain::cmdDatExt_Click);
     connectHandler(mnuClimbs, &QAction::triggered, &frmMain::mnuClimbs_Click);
     connectHandler(mnuFind, &QAction::triggered, &frmMain::mnuFind_Click);
+    connectHandler(actListCsv, &QAction::triggered, &frmMain::mnuListCsv_Click);
+    connectHandler(actListGpx, &QAction::triggered, &frmMain::mnuListGpx_Click);
     connectHandler(mnuMapFile, &QAction::triggered, &frmMain::mnuMapFile_Click);
     connectHandler(mnuSetDisp, &QAction::triggered, &frmMain::mnuSetDisp_Click);
     connectHandler(mnuHelpMoku, &QAction::triggered, &frmMain::mnuHelpMoku_Click);

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 struct State;
 
@@ -17,3 +18,6 @@ QString DecimalDegrees(int64_t seconds);
 // summit, <time> of the climb.
 QByteArray GpxBytes(const State& s);
 SaveResult WriteGpx(const QString& path, const State& s);
+// The same for the given summits (MtData indices) in the given order.
+QByteArray GpxBytes(const State& s, const std::vector<int>& mtIndices);
+SaveResult WriteGpx(const QString& path, const State& s, const std::vector<int>& mtIndices);

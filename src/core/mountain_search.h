@@ -36,6 +36,8 @@ public:
     // substring; within each, higher elevation first, then record order.
     // An empty query matches nothing; at most `limit` hits.
     QList<SearchHit> find(const QString& query, int limit = 200) const;
+    // Whether each record matches at all, by record; none for an empty query.
+    std::vector<bool> matchMask(const QString& query) const;
 
 private:
     struct Entry {
@@ -43,5 +45,7 @@ private:
         QStringList readings;  // reading and alias reading
         float hyoko = 0;
     };
+    static MatchKind kindOf(const Entry& e, const QString& nameQuery, const QString& readingQuery);
+
     std::vector<Entry> entries_;
 };

@@ -15,6 +15,7 @@ namespace {
 const QString kSectionKumoro = QStringLiteral("Kumoro");
 const QString kSectionWindow = QStringLiteral("Window");
 const QString kSectionDisp = QStringLiteral("Disp");
+const QString kSectionList = QStringLiteral("List");
 
 // Far above any settings file the program writes.
 constexpr qint64 kMaxSettingsFileBytes = 1024 * 1024;
@@ -63,6 +64,8 @@ public:
             return fallback;
         return static_cast<Int>(n);
     }
+
+    bool hasSection(const QString& section) { return settings_.childGroups().contains(section); }
 
     void writeText(const QString& section, const QString& key, const QString& value)
     {
@@ -184,6 +187,28 @@ Report SaveFileSettings(const State& s)
     store.writeInt(kSectionKumoro, QStringLiteral("InitReadData"), s.InitReadData);
     store.writeText(kSectionKumoro, QStringLiteral("MtDataFile"), s.MtDataFile);
     store.writeText(kSectionKumoro, QStringLiteral("TownDataFile"), s.TownDataFile);
+    return store.commit();
+}
+
+void LoadListSettings(State& s)
+{
+    Store store;
+    s.ListShown = store.readInt<int16_t>(kSectionList, QStringLiteral("Shown"), kFalse);
+    s.ListWidth = store.readInt<int16_t>(kSectionList, QStringLiteral("Width"), 0);
+    s.ListSortColumn = store.readInt<int16_t>(kSectionList, QStringLiteral("SortColumn"), -1);
+    s.ListSortOrder = store.readInt<int16_t>(kSectionList, QStringLiteral("SortOrder"), 0);
+}
+
+Report SaveListSettings(const State& s)
+{
+    Store store;
+    const bool firstRun = s.ListShown == kFalse && s.ListWidth == 0 && s.ListSortColumn == -1 && s.ListSortOrder == 0;
+    if (firstRun && !store.hasSection(kSectionList))
+        return Report();
+    store.writeInt(kSectionList, QStringLiteral("Shown"), s.ListShown);
+    store.writeInt(kSectionList, QStringLiteral("Width"), s.ListWidth);
+    store.writeInt(kSectionList, QStringLiteral("SortColumn"), s.ListSortColumn);
+    store.writeInt(kSectionList, QStringLiteral("SortOrder"), s.ListSortOrder);
     return store.commit();
 }
 

@@ -38,5 +38,11 @@ void LoadSettings(State& s);
 // written is reported as by SaveSettings.
 [[nodiscard]] Report SaveFileSettings(const State& s);
 
+// The mountain list's keys, in a section "List" of their own. Nothing is
+// written while they have their first-run values and the file has no such
+// section, so a user who never opened the list keeps the file as it was.
+void LoadListSettings(State& s);
+[[nodiscard]] Report SaveListSettings(const State& s);
+
 // Path of the settings file (for messages and tests).
 QString SettingsFilePath();

@@ -133,6 +133,7 @@ void TestMainLifecycle::layoutAndCaptions()
                           "  登頂記録(&K)...",
                           "-",
                           "  山を検索(&F)",
+                          "  山リスト(&L)",
                           "設定(&O)",
                           "  ﾌｧｲﾙ(&M)...",
                           "  表示(&D)...",

@@ -1,0 +1,171 @@
+// The mountain list beside the map: its menu item and button, the window
+// growing to make room for it, choosing a summit from it, its export, and
+// refilling it whenever the extracted summits or the climb log change.
+#include "app/frmMain.h"
+
+#include "core/gpx_writer.h"
+#include "core/mountain_list_model.h"
+#include "core/platform.h"
+#include "core/save_file.h"
+#include "core/state.h"
+#include "dialogs/mountain_list_dock.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLayout>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTableView>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+// Under the search box "山を検索".
+constexpr QRect kListButton(426, 316, 61, 24);
+constexpr int kDefaultListWidth = 360;
+constexpr int kMinListWidth = 160;
+}  // namespace
+
+void frmMain::BuildList()
+{
+    dockList = new MountainListDock(s_, this);
+    addDockWidget(Qt::RightDockWidgetArea, dockList);
+    dockList->hide();
+    dockList->addExportActions({actListCsv, actListGpx});
+
+    cmdList = new QToolButton(centralWidget());
+    cmdList->setText(QStringLiteral("一覧"));
+    cmdList->setCheckable(true);
+    cmdList->setGeometry(kListButton);
+    cmdList->setFocusPolicy(Qt::TabFocus);
+    connect(cmdList, &QToolButton::clicked, mnuList, &QAction::trigger);
+    connect(mnuList, &QAction::toggled, cmdList, &QToolButton::setChecked);
+
+    connectHandler(mnuList, &QAction::toggled, &frmMain::mnuList_Toggled);
+    // Opened by the user, the list takes the typing.
+    connect(mnuList, &QAction::triggered, this, [this](bool on) {
+        if (on)
+            dockList->filter()->setFocus(Qt::ShortcutFocusReason);
+    });
+    connectHandler(dockList, &MountainListDock::mountainChosen, &frmMain::FoundMountain_Choose);
+    connectHandler(dockList, &MountainListDock::detailRequested, &frmMain::FoundMountain_Detail);
+    // The dock's own close button.
+    connect(dockList, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (!visible && !dockList->isHidden())
+            return;  // only covered, not closed
+        if (mnuList->isChecked() != visible && !listChanging_)
+            mnuList->setChecked(visible);
+    });
+
+    setTabOrder(chkYama, cmdList);
+    setTabOrder(cmdList, dockList->filter());
+    setTabOrder(dockList->filter(), dockList->table());
+}
+
+void frmMain::ApplyListSettings()
+{
+    const int column =
+        s_.ListSortColumn >= -1 && s_.ListSortColumn < MountainListModel::ColumnCount ? s_.ListSortColumn : -1;
+    dockList->table()->sortByColumn(column, s_.ListSortOrder == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    if (s_.ListShown == kTrue)
+        mnuList->setChecked(true);
+}
+
+void frmMain::RecordListSettings()
+{
+    s_.ListShown = dockList->isVisible() ? kTrue : kFalse;
+    if (dockList->isVisible())
+        s_.ListWidth = int16_t(std::clamp(dockList->width(), kMinListWidth, 4000));
+    s_.ListSortColumn = int16_t(dockList->model()->sortColumn());
+    s_.ListSortOrder = dockList->model()->sortOrder() == Qt::DescendingOrder ? 1 : 0;
+}
+
+int frmMain::listWidthGrown() const
+{
+    return dockList && dockList->isVisible() && listBaseWidth_ > 0 ? std::max(0, width() - listBaseWidth_) : 0;
+}
+
+void frmMain::mnuList_Toggled(bool on)
+{
+    if (on == dockList->isVisible() && (on || listBaseWidth_ == 0))
+        return;
+    listChanging_ = true;
+    const bool placed = isVisible() && !isMaximized() && !isFullScreen();
+    if (on) {
+        // The window grows to make room for the list, as far as the screen
+        // allows (moving left when only that leaves room), so that the map
+        // keeps its size.
+        const int wanted = s_.ListWidth >= kMinListWidth ? s_.ListWidth : kDefaultListWidth;
+        const QRect frame = frameGeometry();
+        const QRect room = screen() ? screen()->availableGeometry() : QRect();
+        const int grow = std::min(wanted, room.width() - frame.width());
+        listBaseWidth_ = placed ? width() : 0;
+        if (placed && grow >= kMinListWidth) {
+            move(std::min(frame.x(), room.right() + 1 - frame.width() - grow), frame.y());
+            resize(width() + grow, height());
+        }
+        dockList->show();
+        resizeDocks({dockList}, {placed && grow >= kMinListWidth ? grow : wanted}, Qt::Horizontal);
+        dockList->refill();
+    } else {
+        s_.ListWidth = int16_t(std::clamp(dockList->width(), kMinListWidth, 4000));
+        dockList->hide();
+        if (listBaseWidth_ > 0 && placed) {
+            layout()->activate();  // the minimum size without the list
+            resize(listBaseWidth_, height());
+        }
+        listBaseWidth_ = 0;
+    }
+    listChanging_ = false;
+}
+
+void frmMain::RefillList()
+{
+    if (dockList)
+        dockList->refill();
+}
+
+void frmMain::HoverList(int plot)
+{
+    if (dockList && dockList->isVisible())
+        dockList->highlight(plot >= 0 && plot < s_.PlotCount ? s_.PlotList[size_t(plot)].Index : -1);
+}
+
+QString frmMain::AskExportPath(const QString& description, const QString& suffix, const QString& title)
+{
+    OpenFileRequest request;
+    request.initialDir = QDir::homePath();
+    request.filterDescription = description;
+    request.pattern = QStringLiteral("*.") + suffix;
+    request.initialName = QStringLiteral("kumoro.") + suffix;
+    request.title = title;
+    return platform_.saveFile(request);
+}
+
+void frmMain::ShowSaveResult(const SaveResult& result)
+{
+    if (!result.ok)
+        platform_.messageBox(result.message, MsgIcon::Exclamation);
+}
+
+void frmMain::mnuListCsv_Click()
+{
+    const QString path =
+        AskExportPath(QStringLiteral("(CSV形式)"), QStringLiteral("csv"), QStringLiteral("CSVで書き出し"));
+    if (!path.isEmpty())
+        ShowSaveResult(SaveWholeFile(path, dockList->model()->csvBytes()));
+}
+
+void frmMain::mnuListGpx_Click()
+{
+    const QString path =
+        AskExportPath(QStringLiteral("(GPX形式)"), QStringLiteral("gpx"), QStringLiteral("GPXで書き出し"));
+    if (!path.isEmpty())
+        ShowSaveResult(WriteGpx(path, s_, dockList->model()->shownIndices()));
+}
+
+MountainListDock* frmMain::listDock() const
+{
+    return dockList;
+}
