@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 
+class ClimbLogWatch;
 class MapView;
 class Platform;
 class QAction;
@@ -182,6 +183,7 @@ private:
     void frmClimbs_Centre(int mtIndex);
     void mnuGpx_Click();
     void ClimbLogChanged();
+    void ClimbLogChangedElsewhere();
     void OpenClimbLogAtStart();
 
     void DispMapView();  // DispMap with the view rectangle
@@ -200,6 +202,7 @@ private:
     QPointer<frmMtDat> mtDat_;
     QPointer<frmFileSet> fileSet_;
     QPointer<frmClimbs> climbs_;
+    ClimbLogWatch* climbWatch_ = nullptr;
 
     // Activation events that arrive while a handler runs (a message box or
     // a modal dialog hands the activation back) are handled once it ends.
