@@ -38,6 +38,7 @@ void frmMain::BuildList()
     cmdList->setText(QStringLiteral("一覧"));
     cmdList->setCheckable(true);
     cmdList->setGeometry(kListButton);
+    AddToToolColumn(cmdList);
     cmdList->setFocusPolicy(Qt::TabFocus);
     connect(cmdList, &QToolButton::clicked, mnuList, &QAction::trigger);
     connect(mnuList, &QAction::toggled, cmdList, &QToolButton::setChecked);
