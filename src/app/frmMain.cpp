@@ -2,7 +2,7 @@
 #include "app/frmMain.h"
 
 #include "app/icons.h"
-#include "core/settings.h"
+#include "core/settings_keys.h"
 #include "core/state.h"
 #include "dialogs/frame_geometry.h"
 #include "dialogs/window_geometry.h"
@@ -119,12 +119,14 @@ void frmMain::AddToToolColumn(QWidget* w)
 
 void frmMain::LayOutClient()
 {
-    // The view grows by what the window has beyond its first-run size; the
-    // tool column moves with the view's right edge.
+    // The view grows by what the window has beyond its first-run size, less
+    // the room a dock beside the client area takes; the tool column moves
+    // with the view's right edge.
     const QMargins frame = FrameMarginsOf(this);
-    const int extraW = width() + frame.left() + frame.right() - TwipsToPixels(kDefaultKumoroWidth);
-    const int extraH = height() + frame.top() + frame.bottom() - TwipsToPixels(kDefaultKumoroHeight);
     const QWidget* client = centralWidget();
+    const int docksW = width() - client->width();
+    const int extraW = width() - docksW + frame.left() + frame.right() - TwipsToPixels(DefaultOf(Key::Kumoro_Width));
+    const int extraH = height() + frame.top() + frame.bottom() - TwipsToPixels(DefaultOf(Key::Kumoro_Height));
     const int spareW = client->width() - client->minimumWidth();
     const int spareH = client->height() - client->minimumHeight();
     const int growW = std::max(0, std::min(extraW, spareW));

@@ -31,6 +31,7 @@ class frmMtDat;
 class MapInputController;
 class MarkRing;
 class MountainListDock;
+class StatusNote;
 class MountainSearchBox;
 class ZoomFrame;
 struct SaveResult;
@@ -57,6 +58,7 @@ public:
     MarkRing* findRing = nullptr;
     MountainListDock* dockList = nullptr;  // the list beside the map
     QToolButton* cmdList = nullptr;        // "一覧", under the search box
+    StatusNote* statusNote = nullptr;      // a file written
 
     // Menus and the commands (frmMain_menus.cpp). A tool button shows the
     // action of its menu item: cmdMapBig mnuBig, cmdMapSmall mnuSmall,
@@ -64,6 +66,7 @@ public:
     QMenu* mnuFile = nullptr;
     QAction* mnuFile_Read = nullptr;
     QAction* mnuGpx = nullptr;
+    QAction* mnuSavePicture = nullptr;  // what 複写 copies, as a PNG file
     QAction* mnuExit = nullptr;
     QMenu* mnuDisp = nullptr;
     QAction* mnuBig = nullptr;
@@ -93,7 +96,6 @@ public:
     // window, while they exist.
     frmMtDat* detailWindow() const;
     frmFileSet* fileSettings() const;
-    frmClimbs* climbsWindow() const;
     MountainListDock* listDock() const;
     // How much wider the window is than before the list was shown (0 while
     // it is hidden).
@@ -136,6 +138,9 @@ private:
     // The centre a run of resizes keeps, and the rectangle the last one left.
     QPointF resizeCentre_;
     WorldRect resizedRect_;
+    // The view as stored, and as the start fitted it to the window.
+    WorldRect storedView_;
+    WorldRect startView_;
 
     // Connects a signal to a handler, which runs inside a HandlerScope and
     // receives as many of the signal's arguments as it takes.
@@ -153,6 +158,7 @@ private:
     // Menus, copy and dialogs (frmMain_commands.cpp).
     void mnuFile_Read_Click();
     void cmdCopy_Click();
+    void mnuSavePicture_Click();
     void mnuDisp_Click();
     void cmdDatExt_Click();
     void mnuSetDisp_Click();
@@ -199,8 +205,11 @@ private:
     void RecordListSettings();  // into the state, before the settings are saved
     void RefillList();
     void HoverList(int plot);  // lights the row of PlotList[plot]; -1 none
-    QString AskExportPath(const QString& description, const QString& suffix, const QString& title);
-    void ShowSaveResult(const SaveResult& result);
+    // The save-file dialog of an export, opening in the folder last written to.
+    QString AskExportPath(const QString& description, const QString& pattern, const QString& initialName,
+                          const QString& title, const QString& lastFolder);
+    // A failed write's message, or the folder remembered and the note shown.
+    void ShowExportResult(const SaveResult& result, const QString& path, QString& lastFolder, const QString& note);
 
     // The climb log (frmMain_climbs.cpp).
     void mnuClimbs_Click();

@@ -5,6 +5,7 @@
 #include "core/climb_log_file.h"
 #include "core/climb_log_watch.h"
 #include "core/climb_store.h"
+#include "core/data_dirs.h"
 #include "core/gpx_writer.h"
 #include "core/platform.h"
 #include "core/state.h"
@@ -13,8 +14,10 @@
 #include "dialogs/frmMtDat.h"
 #include "view/centre_on.h"
 #include "view/map_view.h"
+#include "view/status_note.h"
 
 #include <QDate>
+#include <QFileInfo>
 
 void frmMain::OpenClimbLogAtStart()
 {
@@ -28,11 +31,6 @@ void frmMain::OpenClimbLogAtStart()
         connectHandler(climbWatch_, &ClimbLogWatch::changed, &frmMain::ClimbLogChangedElsewhere);
     }
     climbWatch_->watch();
-}
-
-frmClimbs* frmMain::climbsWindow() const
-{
-    return climbs_;
 }
 
 void frmMain::mnuClimbs_Click()
@@ -50,16 +48,41 @@ void frmMain::mnuClimbs_Click()
 
 void frmMain::frmClimbs_Centre(int mtIndex)
 {
+    // As a mountain found by name: centred, named and ringed.
     ForgetWaku();
-    CentreOnMountain(s_, *view, mtIndex);
+    FoundMountain_Choose(mtIndex);
 }
 
 void frmMain::mnuGpx_Click()
 {
     const QString path =
-        AskExportPath(QStringLiteral("(GPX形式)"), QStringLiteral("gpx"), QStringLiteral("GPXで書き出し"));
+        AskExportPath(QStringLiteral("(GPX形式)"), QStringLiteral("*.gpx"), GpxFileName(s_, QDate::currentDate()),
+                      QStringLiteral("GPXで書き出し"), s_.LastGpxFolder);
     if (!path.isEmpty())
-        ShowSaveResult(WriteGpx(path, s_));
+        ShowExportResult(WriteGpx(path, s_), path, s_.LastGpxFolder,
+                         QStringLiteral("GPXファイルに書き出しました（%1山）：%2").arg(s_.ExtCount).arg(path));
+}
+
+QString frmMain::AskExportPath(const QString& description, const QString& pattern, const QString& initialName,
+                               const QString& title, const QString& lastFolder)
+{
+    OpenFileRequest request;
+    request.initialDir = FileDialogFolder(s_.AppDir, QString(), lastFolder);
+    request.filterDescription = description;
+    request.pattern = pattern;
+    request.initialName = initialName;
+    request.title = title;
+    return platform_.saveFile(request);
+}
+
+void frmMain::ShowExportResult(const SaveResult& result, const QString& path, QString& lastFolder, const QString& note)
+{
+    if (!result.ok) {
+        platform_.messageBox(result.message, MsgIcon::Exclamation);
+        return;
+    }
+    lastFolder = QFileInfo(path).absolutePath();
+    statusNote->showNote(note);
 }
 
 void frmMain::ClimbLogChangedElsewhere()

@@ -12,6 +12,7 @@
 #include "view/map_view.h"
 #include "view/mark_ring.h"
 #include "view/picking.h"
+#include "view/status_note.h"
 #include "view/zoom_frame.h"
 
 #include <QAction>
@@ -39,6 +40,7 @@ void frmMain::BuildFind()
     connectHandler(txtFind, &MountainSearchBox::mountainChosen, &frmMain::FoundMountain_Choose);
     connectHandler(txtFind, &MountainSearchBox::detailRequested, &frmMain::FoundMountain_Detail);
     findRing = new MarkRing(*view);
+    statusNote = new StatusNote(*view);
 
     // Tab: the map, the search box, the tool buttons, the check box.
     setTabOrder(view->picMap, txtFind);

@@ -9,13 +9,15 @@
 #include "core/save_file.h"
 #include "core/state.h"
 #include "dialogs/mountain_list_dock.h"
+#include "view/map_view.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDir>
+#include <QDate>
 #include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <algorithm>
@@ -94,28 +96,37 @@ void frmMain::mnuList_Toggled(bool on)
     listChanging_ = true;
     const bool placed = isVisible() && !isMaximized() && !isFullScreen();
     if (on) {
-        // The window grows to make room for the list, as far as the screen
-        // allows (moving left when only that leaves room), so that the map
-        // keeps its size.
+        // The window grows to make room for the list and the separator
+        // beside it, as far as the screen allows (moving left when only that
+        // leaves room), so that the map and the tools keep their size.
+        const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
         const int wanted = s_.ListWidth >= kMinListWidth ? s_.ListWidth : kDefaultListWidth;
         const QRect frame = frameGeometry();
         const QRect room = screen() ? screen()->availableGeometry() : QRect();
-        const int grow = std::min(wanted, room.width() - frame.width());
+        const int grow = std::min(wanted + separator, room.width() - frame.width());
+        const bool grows = placed && grow - separator >= kMinListWidth;
         listBaseWidth_ = placed ? width() : 0;
-        if (placed && grow >= kMinListWidth) {
+        if (grows) {
             move(std::min(frame.x(), room.right() + 1 - frame.width() - grow), frame.y());
             resize(width() + grow, height());
         }
         dockList->show();
-        resizeDocks({dockList}, {placed && grow >= kMinListWidth ? grow : wanted}, Qt::Horizontal);
+        // Laid out before and after: the width is taken only by a dock that
+        // has a place, and the client area must not keep the old one.
+        layout()->activate();
+        resizeDocks({dockList}, {grows ? grow - separator : wanted}, Qt::Horizontal);
+        layout()->activate();
         dockList->refill();
     } else {
         s_.ListWidth = int16_t(std::clamp(dockList->width(), kMinListWidth, 4000));
         dockList->hide();
-        if (listBaseWidth_ > 0 && placed) {
-            layout()->activate();  // the minimum size without the list
+        // Laid out without the list at once, also while the dock's own close
+        // button is still hiding it: the map has its room back, and the
+        // window's minimum size no longer holds the list.
+        layout()->invalidate();
+        layout()->activate();
+        if (listBaseWidth_ > 0 && placed)
             resize(listBaseWidth_, height());
-        }
         listBaseWidth_ = 0;
     }
     listChanging_ = false;
@@ -133,37 +144,26 @@ void frmMain::HoverList(int plot)
         dockList->highlight(plot >= 0 && plot < s_.PlotCount ? s_.PlotList[size_t(plot)].Index : -1);
 }
 
-QString frmMain::AskExportPath(const QString& description, const QString& suffix, const QString& title)
-{
-    OpenFileRequest request;
-    request.initialDir = QDir::homePath();
-    request.filterDescription = description;
-    request.pattern = QStringLiteral("*.") + suffix;
-    request.initialName = QStringLiteral("kumoro.") + suffix;
-    request.title = title;
-    return platform_.saveFile(request);
-}
-
-void frmMain::ShowSaveResult(const SaveResult& result)
-{
-    if (!result.ok)
-        platform_.messageBox(result.message, MsgIcon::Exclamation);
-}
-
 void frmMain::mnuListCsv_Click()
 {
     const QString path =
-        AskExportPath(QStringLiteral("(CSV形式)"), QStringLiteral("csv"), QStringLiteral("CSVで書き出し"));
+        AskExportPath(QStringLiteral("(CSV形式)"), QStringLiteral("*.csv"), QStringLiteral("山リスト.csv"),
+                      QStringLiteral("CSVで書き出し"), s_.LastCsvFolder);
     if (!path.isEmpty())
-        ShowSaveResult(SaveWholeFile(path, dockList->model()->csvBytes()));
+        ShowExportResult(
+            SaveWholeFile(path, dockList->model()->csvBytes()), path, s_.LastCsvFolder,
+            QStringLiteral("CSVファイルに書き出しました（%1山）：%2").arg(dockList->model()->rowCount()).arg(path));
 }
 
 void frmMain::mnuListGpx_Click()
 {
     const QString path =
-        AskExportPath(QStringLiteral("(GPX形式)"), QStringLiteral("gpx"), QStringLiteral("GPXで書き出し"));
+        AskExportPath(QStringLiteral("(GPX形式)"), QStringLiteral("*.gpx"), GpxFileName(s_, QDate::currentDate()),
+                      QStringLiteral("GPXで書き出し"), s_.LastGpxFolder);
+    const std::vector<int> shown = dockList->model()->shownIndices();
     if (!path.isEmpty())
-        ShowSaveResult(WriteGpx(path, s_, dockList->model()->shownIndices()));
+        ShowExportResult(WriteGpx(path, s_, shown), path, s_.LastGpxFolder,
+                         QStringLiteral("GPXファイルに書き出しました（%1山）：%2").arg(shown.size()).arg(path));
 }
 
 MountainListDock* frmMain::listDock() const

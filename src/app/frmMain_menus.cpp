@@ -34,6 +34,7 @@ void frmMain::BuildMenus()
     mnuFile = bar->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
     mnuFile_Read = mnuFile->addAction(QStringLiteral("ﾃﾞｰﾀ読み込み(&D)..."));
     mnuGpx = mnuFile->addAction(QStringLiteral("GPXで書き出し(&G)..."));
+    mnuSavePicture = mnuFile->addAction(QStringLiteral("地図を画像で保存(&P)..."));
     mnuFile->addSeparator();
     mnuExit = mnuFile->addAction(QStringLiteral("終了(&X)"));
 
@@ -82,6 +83,7 @@ void frmMain::BuildMenus()
 
     connectHandler(mnuFile_Read, &QAction::triggered, &frmMain::mnuFile_Read_Click);
     connectHandler(mnuGpx, &QAction::triggered, &frmMain::mnuGpx_Click);
+    connectHandler(mnuSavePicture, &QAction::triggered, &frmMain::mnuSavePicture_Click);
     connectHandler(mnuExit, &QAction::triggered, &frmMain::mnuExit_Click);
     connectHandler(mnuDisp, &QMenu::aboutToShow, &frmMain::mnuDisp_Click);
     connectHandler(mnuBig, &QAction::triggered, &frmMain::cmdMapBig_Click);

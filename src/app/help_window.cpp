@@ -215,7 +215,7 @@ HelpViewer::~HelpViewer()
     delete window_.data();
 }
 
-void HelpViewer::request(const QString&, const QString& helpFile, HelpCommand command, int data)
+void HelpViewer::request(const QString& helpFile, HelpCommand command, int data)
 {
     if (command == HelpCommand::Quit) {
         if (window_)

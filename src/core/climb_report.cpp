@@ -64,6 +64,8 @@ std::vector<ClimbRow> ClimbRows(const State& s)
         row.name = e.Sanmei;
         row.reading = e.Yomi;
         row.memo = e.Memo;
+        row.lat = e.Lat;
+        row.lon = e.Lon;
         row.mtIndex = inDatabase.value(&e, -1);
         if (row.mtIndex >= 0) {
             const MtRecord& r = s.MtData[size_t(row.mtIndex)];

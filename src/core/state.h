@@ -75,6 +75,9 @@ struct State {
     ClimbLog Climbs;
     QString ClimbLogFile;
     QString ClimbLogBlocked;
+    // The folders GPX and the record table were last written to, this run.
+    QString LastGpxFolder;
+    QString LastCsvFolder;
 
     QString DirSetPath;
 
@@ -89,6 +92,8 @@ struct State {
     // Window geometry, twips.
     int16_t Kumoro_Top = 0, Kumoro_Left = 0, Kumoro_Width = 0, Kumoro_Height = 0;
     int16_t MtDat_Top = 0, MtDat_Left = 0, MtDat_Width = 0, MtDat_Height = 0;
+    // The main window is maximised over the geometry above.
+    bool KumoroMaximised = false;
 
     QString HelpFile;
 

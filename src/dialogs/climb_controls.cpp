@@ -3,6 +3,7 @@
 #include "core/climb_log_file.h"
 #include "core/climb_store.h"
 #include "core/state.h"
+#include "dialogs/climb_date_edit.h"
 #include "dialogs/dialog_fonts.h"
 #include "dialogs/twips_layout.h"
 
@@ -31,7 +32,7 @@ ClimbControls::ClimbControls(State& s, QWidget* parent) : QWidget(parent), s_(s)
     whiteText.setColor(QPalette::WindowText, Qt::white);
     chkTozan->setPalette(whiteText);
 
-    dtpTozan = new QDateEdit(this);
+    dtpTozan = new ClimbDateEdit(this);
     dtpTozan->setObjectName(QStringLiteral("dtpTozan"));
     dtpTozan->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     dtpTozan->setCalendarPopup(true);

@@ -1,18 +1,22 @@
 #include "dialogs/frmClimbs.h"
 
+#include "core/climb_log.h"
 #include "core/climb_report.h"
+#include "core/data_dirs.h"
 #include "core/platform.h"
 #include "core/save_file.h"
 #include "core/state.h"
 #include "dialogs/dialog_fonts.h"
+#include "dialogs/window_keys.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -35,7 +39,7 @@ frmClimbs::frmClimbs(State& s, Platform& platform, QWidget* mainWindow)
     setObjectName(QStringLiteral("frmClimbs"));
     setWindowTitle(QStringLiteral("登頂記録"));
     setFont(PGothicFont(15));
-    resize(560, 420);
+    resize(680, 420);
 
     auto* layout = new QVBoxLayout(this);
     progressLayout_ = new QVBoxLayout;
@@ -44,7 +48,8 @@ frmClimbs::frmClimbs(State& s, Platform& platform, QWidget* mainWindow)
     grdClimbs = new QTableWidget(0, ColumnCount, this);
     grdClimbs->setObjectName(QStringLiteral("grdClimbs"));
     grdClimbs->setHorizontalHeaderLabels({QStringLiteral("登頂日"), QStringLiteral("山名"), QStringLiteral("標高"),
-                                          QStringLiteral("所在地"), QStringLiteral("名山"), QStringLiteral("メモ")});
+                                          QStringLiteral("所在地"), QStringLiteral("緯度"), QStringLiteral("経度"),
+                                          QStringLiteral("名山"), QStringLiteral("メモ")});
     grdClimbs->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdClimbs->setSelectionMode(QAbstractItemView::SingleSelection);
     grdClimbs->verticalHeader()->hide();
@@ -58,7 +63,10 @@ frmClimbs::frmClimbs(State& s, Platform& platform, QWidget* mainWindow)
     cmdExit = new QPushButton(QStringLiteral("閉じる"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     buttons->addWidget(cmdCsv);
-    buttons->addStretch(1);
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setFont(PGothicFont(13));
+    buttons->addWidget(lblStatus, 1);
     buttons->addWidget(cmdExit);
     layout->addLayout(buttons);
 
@@ -98,11 +106,20 @@ void frmClimbs::Refresh()
         hyoko->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grdClimbs->setItem(i, ColHyoko, hyoko);
         grdClimbs->setItem(i, ColKen, Item(r.ken));
+        grdClimbs->setItem(i, ColLat, Item(LatText(r.lat)));
+        grdClimbs->setItem(i, ColLon, Item(LonText(r.lon)));
         grdClimbs->setItem(i, ColMeizan, Item(FamousListName(r.meizan)));
         grdClimbs->setItem(i, ColMemo, Item(r.memo));
     }
     grdClimbs->setSortingEnabled(true);
     grdClimbs->resizeColumnsToContents();
+}
+
+void frmClimbs::keyPressEvent(QKeyEvent* event)
+{
+    const auto help = [this] { platform_.help(QStringLiteral("frmClimbs"), s_.HelpFile, HelpCommand::Context, 22); };
+    if (!HelpOrCloseKey(event, help, [this] { close(); }))
+        QWidget::keyPressEvent(event);
 }
 
 void frmClimbs::grdClimbs_DblClick(int row)
@@ -116,7 +133,7 @@ void frmClimbs::grdClimbs_DblClick(int row)
 void frmClimbs::cmdCsv_Click()
 {
     OpenFileRequest request;
-    request.initialDir = QDir::homePath();
+    request.initialDir = FileDialogFolder(s_.AppDir, QString(), s_.LastCsvFolder);
     request.filterDescription = QStringLiteral("(CSV形式)");
     request.pattern = QStringLiteral("*.csv");
     request.initialName = QStringLiteral("登頂記録.csv");
@@ -133,6 +150,13 @@ void frmClimbs::cmdCsv_Click()
             shown.push_back(rows[size_t(row)]);
     }
     const SaveResult result = SaveWholeFile(path, ClimbRowsCsv(shown));
-    if (!result.ok)
+    if (!result.ok) {
+        lblStatus->clear();
         platform_.messageBox(result.message, MsgIcon::Exclamation);
+        return;
+    }
+    s_.LastCsvFolder = QFileInfo(path).absolutePath();
+    const QString note = QStringLiteral("CSVファイルに書き出しました（%1山）：%2").arg(shown.size()).arg(path);
+    lblStatus->setText(lblStatus->fontMetrics().elidedText(note, Qt::ElideMiddle, std::max(lblStatus->width(), 100)));
+    lblStatus->setToolTip(note);
 }

@@ -14,9 +14,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -27,14 +29,35 @@ int16_t Flag(bool on)
     return on ? kTrue : kFalse;
 }
 
+// The text as ASCII without blanks, and without the thousands separators
+// (a comma, half- or full-width, between two digits).
+QString CompactNumberText(const QString& text)
+{
+    QString ascii = AsciiFromFullWidth(text);
+    ascii.remove(QLatin1Char(' ')).remove(QLatin1Char('\t'));
+    QString compact;
+    compact.reserve(ascii.size());
+    for (qsizetype i = 0; i < ascii.size(); ++i) {
+        const bool comma = ascii[i] == u',' || ascii[i] == u'，';
+        if (comma && i > 0 && i + 1 < ascii.size() && ascii[i - 1].isDigit() && ascii[i + 1].isDigit())
+            continue;
+        compact += ascii[i];
+    }
+    return compact;
+}
+
 }  // namespace
 
 int16_t ElevationTextValue(const QString& text, int16_t previous)
 {
-    QString compact = AsciiFromFullWidth(text);
-    compact.remove(QLatin1Char(' ')).remove(QLatin1Char('\t'));
-    const double value = NumberValue(compact);
+    const double value = NumberValue(CompactNumberText(text));
     return FitsInt16(value) ? RoundEven16(value) : previous;
+}
+
+bool ElevationTextIsNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]*)?(m|ｍ)?$"));
+    return number.match(CompactNumberText(text)).hasMatch();
 }
 
 frmDatExt::frmDatExt(State& s, Platform& platform, QWidget* parent) : QDialog(parent), s_(s), platform_(platform)
@@ -103,6 +126,14 @@ void frmDatExt::BuildControls()
     auto* unitTo = new EngravedLabel(QStringLiteral("ｍ"), this);
     unitTo->setTwipsGeometry(4464, 1872, 396, 240);
 
+    // Hidden while both bounds read as they are written.
+    lblHyokoHint = PlaceNamed(new QLabel(this), "lblHyokoHint", 1428, 2172, 3900, 264);
+    lblHyokoHint->setFont(PGothicFont(12));
+    QPalette redText = lblHyokoHint->palette();
+    redText.setColor(QPalette::WindowText, Qt::red);
+    lblHyokoHint->setPalette(redText);
+    lblHyokoHint->hide();
+
     chkSanmei = PlaceNamed(new QCheckBox(QStringLiteral("山名"), this), "chkSanmei", 360, 2448, 876, 372);
     txtSanmei = PlaceNamed(new QLineEdit(QStringLiteral("*"), this), "txtSanmei", 1428, 2448, 1728, 396);
     txtSanmei->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -164,6 +195,7 @@ void frmDatExt::Form_Load()
     txtHyokoL->setEnabled(hyokoOn);
     txtHyokoH->setEnabled(hyokoOn);
     chkHyoko->setChecked(hyokoOn);
+    ShowHyokoHint();
 
     chkSanmei->setEnabled(false);
     txtSanmei->setText(s_.Sanmei);
@@ -214,16 +246,43 @@ void frmDatExt::chkHyoko_Click()
     const bool on = chkHyoko->isChecked();
     txtHyokoL->setEnabled(on);
     txtHyokoH->setEnabled(on);
+    ShowHyokoHint();
 }
 
 void frmDatExt::txtHyokoL_Change()
 {
     s_.HyokoL = ElevationTextValue(txtHyokoL->text(), s_.HyokoL);
+    ShowHyokoHint();
 }
 
 void frmDatExt::txtHyokoH_Change()
 {
     s_.HyokoH = ElevationTextValue(txtHyokoH->text(), s_.HyokoH);
+    ShowHyokoHint();
+}
+
+void frmDatExt::ShowHyokoHint()
+{
+    if (!lblHyokoHint)
+        return;  // the fields are being made
+    const bool on = chkHyoko->isChecked();
+    const bool lowBad = on && !ElevationTextIsNumber(txtHyokoL->text());
+    const bool highBad = on && !ElevationTextIsNumber(txtHyokoH->text());
+    const bool crossed = on && !lowBad && !highBad && s_.HyokoL > s_.HyokoH;
+    auto frame = [](QLineEdit* field, bool bad) {
+        // Only a field once marked carries a style sheet at all.
+        if (bad)
+            field->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid red; }"));
+        else if (!field->styleSheet().isEmpty())
+            field->setStyleSheet(QString());
+    };
+    frame(txtHyokoL, lowBad || crossed);
+    frame(txtHyokoH, highBad || crossed);
+    if (lowBad || highBad)
+        lblHyokoHint->setText(QStringLiteral("標高には数値を入力して下さい"));
+    else if (crossed)
+        lblHyokoHint->setText(QStringLiteral("標高の下限が上限より大きくなっています"));
+    lblHyokoHint->setVisible(lowBad || highBad || crossed);
 }
 
 void frmDatExt::chkSanmei_Click()

@@ -126,10 +126,8 @@ void frmDispSet::cmdHelp_Click()
 
 void frmDispSet::keyPressEvent(QKeyEvent* event)
 {
-    // The help button is the only part of this dialog with a help topic.
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        if (cmdHelp->hasFocus())
-            cmdHelp_Click();
+        cmdHelp_Click();
         return;
     }
     QDialog::keyPressEvent(event);

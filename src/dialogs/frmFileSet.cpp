@@ -1,5 +1,6 @@
 #include "dialogs/frmFileSet.h"
 
+#include "core/data_dirs.h"
 #include "core/platform.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -113,10 +114,11 @@ void frmFileSet::chkKidou_Click()
     cmdRefData->setEnabled(on);
 }
 
-QString frmFileSet::AskCsvFile(const QString& title) const
+QString frmFileSet::AskCsvFile(const QString& title, const QString& current) const
 {
     OpenFileRequest request;
-    request.initialDir = s_.AppDir;
+    const QString lastUsed = current.trimmed().isEmpty() ? QString() : QFileInfo(current.trimmed()).absolutePath();
+    request.initialDir = FileDialogFolder(s_.AppDir, s_.AppDir, lastUsed);
     request.filterDescription = QStringLiteral("(CSV形式)");
     request.pattern = QStringLiteral("*.csv");
     request.initialName = QString();
@@ -126,14 +128,14 @@ QString frmFileSet::AskCsvFile(const QString& title) const
 
 void frmFileSet::cmdRefData_Click()
 {
-    const QString chosen = AskCsvFile(QStringLiteral("山岳データベースファイルの設定"));
+    const QString chosen = AskCsvFile(QStringLiteral("山岳データベースファイルの設定"), txtDatFile->text());
     if (!chosen.isEmpty())
         txtDatFile->setText(chosen);
 }
 
 void frmFileSet::cmdRefTown_Click()
 {
-    const QString chosen = AskCsvFile(QStringLiteral("街_所在地ファイルの設定"));
+    const QString chosen = AskCsvFile(QStringLiteral("街_所在地ファイルの設定"), txtTownFile->text());
     if (!chosen.isEmpty())
         txtTownFile->setText(chosen);
 }

@@ -9,12 +9,14 @@
 #include "dialogs/panel_fit.h"
 #include "dialogs/twips_layout.h"
 #include "dialogs/window_geometry.h"
+#include "dialogs/window_keys.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 
 namespace {
@@ -187,6 +189,13 @@ void frmMtDat::paintEvent(QPaintEvent* event)
     painter.drawLine(TwipsPoint(60, 1656), TwipsPoint(5880, 1656));
 }
 
+void frmMtDat::keyPressEvent(QKeyEvent* event)
+{
+    const auto help = [this] { platform_.help(QStringLiteral("frmMtDat"), s_.HelpFile, HelpCommand::Context, 20); };
+    if (!HelpOrCloseKey(event, help, [this] { cmdExit_Click(); }))
+        QWidget::keyPressEvent(event);
+}
+
 void frmMtDat::showEvent(QShowEvent* event)
 {
     if (!loaded_)
@@ -214,7 +223,17 @@ void frmMtDat::Form_Load()
 {
     loaded_ = true;
     s_.MtDatLoaded = kTrue;
-    PlaceWindowTwips(this, s_.MtDat_Top, s_.MtDat_Left, s_.MtDat_Height, s_.MtDat_Width);
+    int top = s_.MtDat_Top, left = s_.MtDat_Left;
+    if (top == 0 && left == 0 && mainWindow_) {
+        // No place of its own yet: beside the main window, not over the map.
+        const QScreen* screen = mainWindow_->screen();
+        const QPoint at = PlaceBeside(mainWindow_->frameGeometry(),
+                                      QSize(TwipsToPixels(s_.MtDat_Width), TwipsToPixels(s_.MtDat_Height)),
+                                      screen ? screen->availableGeometry() : mainWindow_->frameGeometry());
+        top = at.y() * kTwipsPerPixel;
+        left = at.x() * kTwipsPerPixel;
+    }
+    PlaceWindowTwips(this, top, left, s_.MtDat_Height, s_.MtDat_Width);
     ShowMtDat();
     if (mainWindow_)
         mainWindow_->activateWindow();

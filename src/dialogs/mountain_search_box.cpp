@@ -170,6 +170,19 @@ void MountainSearchBox::moveCurrent(int by)
     list_->setCurrentItem(list_->topLevelItem(std::clamp(row + by, 0, n - 1)));
 }
 
+bool MountainSearchBox::event(QEvent* e)
+{
+    // Esc closes an open list before any window shortcut takes the key.
+    if (e->type() == QEvent::ShortcutOverride && list_->isVisible()) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            e->accept();
+            return true;
+        }
+    }
+    return QLineEdit::event(e);
+}
+
 void MountainSearchBox::keyPressEvent(QKeyEvent* e)
 {
     const bool listed = list_->isVisible() && list_->topLevelItemCount() > 0;

@@ -124,6 +124,7 @@ void TestMainLifecycle::layoutAndCaptions()
              QStringList({"ﾌｧｲﾙ(&F)",
                           "  ﾃﾞｰﾀ読み込み(&D)...",
                           "  GPXで書き出し(&G)...",
+                          "  地図を画像で保存(&P)...",
                           "-",
                           "  終了(&X)",
                           "表示(&V)",

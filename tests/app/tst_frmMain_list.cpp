@@ -6,6 +6,7 @@
 #include "core/climb_log_file.h"
 #include "core/extraction.h"
 #include "core/mountain_list_model.h"
+#include "core/settings_keys.h"
 #include "core/units.h"
 #include "dialogs/climb_controls.h"
 #include "dialogs/engraved.h"
@@ -13,6 +14,7 @@
 #include "dialogs/mountain_list_dock.h"
 #include "dialogs/mountain_search_box.h"
 #include "view/centre_on.h"
+#include "view/map_view.h"
 #include "view/mark_ring.h"
 #include "view/picking.h"
 
@@ -92,6 +94,7 @@ private slots:
     void initTestCase() { dir_ = std::make_unique<ProgramDir>(); }
     void init() { QFile::remove(ClimbLogPath()); }  // every test starts with no climb
     void commandButtonAndRoom();
+    void maximisedTheListTakesTheMapsRoom();
     void choosingARowIsChoosingInTheSearch();
     void enterOpensTheDetailWindow();
     void hoverLightsTheRow();
@@ -116,15 +119,19 @@ void TestMainList::commandButtonAndRoom()
 
     const QSize before = w.size();
     const QRect mapBefore = w.view->geometry();
+    const QRect listButtonBefore = w.cmdList->geometry();
     w.cmdList->click();
     QVERIFY(w.mnuList->isChecked() && w.cmdList->isChecked());
     QVERIFY(w.listDock()->isVisible());
     QCOMPARE(w.listDock()->countLabel()->text(), QStringLiteral("抽出 3 山 / 全 3 山"));
     QCOMPARE(w.listDock()->model()->rowCount(), 3);
-    if (w.listWidthGrown() > 0) {
-        QCOMPARE(w.size(), QSize(before.width() + w.listWidthGrown(), before.height()));
-        QCOMPARE(w.view->geometry(), mapBefore);
-    }
+    // The screen has room: the window grows, the map and the tools keep
+    // their places and sizes.
+    QVERIFY(w.listWidthGrown() >= w.listDock()->width());
+    QCOMPARE(w.size(), QSize(before.width() + w.listWidthGrown(), before.height()));
+    QCOMPARE(w.view->geometry(), mapBefore);
+    QCOMPARE(w.cmdList->geometry(), listButtonBefore);
+    QCOMPARE(p.s->View.W(), ViewModel::kLeastWidth);
     w.mnuList->trigger();
     QVERIFY(w.listDock()->isHidden() && !w.cmdList->isChecked());
     QCOMPARE(w.size(), before);
@@ -134,6 +141,28 @@ void TestMainList::commandButtonAndRoom()
     w.listDock()->close();
     QVERIFY(!w.mnuList->isChecked());
     QCOMPARE(w.size(), before);
+}
+
+// A maximised window cannot grow: the list takes its room from the map,
+// which keeps at least its least size, and gives it back.
+void TestMainList::maximisedTheListTakesTheMapsRoom()
+{
+    StartAt(4);
+    Program p(dir_->path());
+    frmMain& w = *p.w;
+    w.showMaximized();
+    QTRY_VERIFY(w.isMaximized() && w.view->width() > MapView::kLeastOuterWidth + 200);
+    const QSize window = w.size();
+    const QRect map = w.view->geometry();
+    w.mnuList->trigger();
+    QCOMPARE(w.size(), window);
+    QCOMPARE(w.listWidthGrown(), 0);
+    QVERIFY(w.view->width() >= MapView::kLeastOuterWidth && w.view->width() < map.width());
+    QCOMPARE(p.s->View.W(), w.view->width() - MapView::kLeastOuterWidth + ViewModel::kLeastWidth);
+    QVERIFY(w.cmdList->geometry().right() < w.centralWidget()->width());
+    w.mnuList->trigger();
+    QCOMPARE(w.size(), window);
+    QCOMPARE(w.view->geometry(), map);
 }
 
 void TestMainList::choosingARowIsChoosingInTheSearch()
@@ -244,7 +273,7 @@ void TestMainList::rememberedInItsOwnSection()
     QCOMPARE(ReadStore(QStringLiteral("List/SortOrder")), QStringLiteral("1"));
     QVERIFY(ReadStore(QStringLiteral("List/Width")).toInt() >= 160);
     // The stored window is the map's, without the list's room.
-    QCOMPARE(ReadStore(QStringLiteral("Window/Kumoro_Width")).toInt(), int(kDefaultKumoroWidth));
+    QCOMPARE(ReadStore(QStringLiteral("Window/Kumoro_Width")).toInt(), DefaultOf(Key::Kumoro_Width));
     {
         Program p(dir_->path());
         QVERIFY(p.w->listDock()->isVisible() && p.w->mnuList->isChecked());

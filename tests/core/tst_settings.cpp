@@ -544,7 +544,6 @@ void TestSettings::listKeysInTheirOwnSection()
     QCOMPARE(Stored(QStringLiteral("List/Shown")), QStringLiteral("0"));
 }
 
-QTEST_GUILESS_MAIN(TestSettings)
 void TestSettings::anotherInstancesChangesSurviveExit()
 {
     WriteStore("[Kumoro]\nMapDir=/maps/\nMtDataFile=/data/Yamdat.csv\n[Disp]\nDispX0=9000000\nDispY0=150000\n");
@@ -556,7 +555,7 @@ void TestSettings::anotherInstancesChangesSurviveExit()
     // a saves new file settings; b's Exit, with the view moved, keeps them.
     a->MapDir = QStringLiteral("/other maps/");
     QVERIFY(SaveFileSettings(*a).empty());
-    b->DispX0 = 9100000;
+    b->View.setDispX(9100000, b->View.DispX1());
     QVERIFY(SaveSettings(*b).empty());
     QCOMPARE(Stored(QStringLiteral("Kumoro/MapDir")), QStringLiteral("/other maps/"));
     QCOMPARE(Stored(QStringLiteral("Disp/DispX0")), QStringLiteral("9100000"));
@@ -590,4 +589,5 @@ void TestSettings::anotherInstancesChangesSurviveExit()
     QCOMPARE(StoreBytes(), first);
 }
 
+QTEST_GUILESS_MAIN(TestSettings)
 #include "tst_settings.moc"
