@@ -229,8 +229,13 @@ private:
     State& s_;
     Platform& platform_;
     std::unique_ptr<ZoomFrame> frame_;
-    int16_t YamaOn = -1;         // -1 true, 0 false
-    int listBaseWidth_ = 0;      // the window's width before the list was shown
+    int16_t YamaOn = -1;  // -1 true, 0 false
+    int listGrown_ = 0;   // how much wider the window became for the list
+    // The list's width once the window manager has grown the window for it
+    // (0: nothing pending), and the width the window had when it was asked.
+    int listPendingWidth_ = 0;
+    int listAskedFrom_ = 0;
+    void ListWindowResized();
     bool listChanging_ = false;  // the list is being shown or hidden by mnuList
     QPointer<frmMtDat> mtDat_;
     QPointer<frmFileSet> fileSet_;

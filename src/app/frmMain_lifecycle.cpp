@@ -122,6 +122,11 @@ void frmMain::mnuExit_Click()
 
 bool frmMain::event(QEvent* e)
 {
+    if (e->type() == QEvent::Resize) {
+        const bool handled = QMainWindow::event(e);
+        ListWindowResized();
+        return handled;
+    }
     if (e->type() == QEvent::WindowActivate && activationEnabled_ && !unloadDone_) {
         if (handlerDepth_ > 0)
             activatePending_ = true;

@@ -8,6 +8,7 @@
 #include "core/platform.h"
 #include "core/save_file.h"
 #include "core/state.h"
+#include "dialogs/frame_geometry.h"
 #include "dialogs/mountain_list_dock.h"
 #include "view/map_view.h"
 
@@ -86,12 +87,12 @@ void frmMain::RecordListSettings()
 
 int frmMain::listWidthGrown() const
 {
-    return dockList && dockList->isVisible() && listBaseWidth_ > 0 ? std::max(0, width() - listBaseWidth_) : 0;
+    return dockList && dockList->isVisible() ? listGrown_ : 0;
 }
 
 void frmMain::mnuList_Toggled(bool on)
 {
-    if (on == dockList->isVisible() && (on || listBaseWidth_ == 0))
+    if (on == dockList->isVisible() && (on || listGrown_ == 0))
         return;
     listChanging_ = true;
     const bool placed = isVisible() && !isMaximized() && !isFullScreen();
@@ -105,10 +106,16 @@ void frmMain::mnuList_Toggled(bool on)
         const QRect room = screen() ? screen()->availableGeometry() : QRect();
         const int grow = std::min(wanted + separator, room.width() - frame.width());
         const bool grows = placed && grow - separator >= kMinListWidth;
-        listBaseWidth_ = placed ? width() : 0;
+        listGrown_ = grows ? grow : 0;
+        const int widthBefore = width();
         if (grows) {
-            move(std::min(frame.x(), room.right() + 1 - frame.width() - grow), frame.y());
-            resize(width() + grow, height());
+            // Through the frame's placement: at start-up the window manager
+            // may not have framed the window yet, and the stored place waiting
+            // for the frame must not take the room back.
+            QRect outer = frame;
+            outer.setWidth(frame.width() + grow);
+            outer.moveLeft(std::min(frame.x(), room.right() + 1 - outer.width()));
+            PlaceFrame(this, outer);
         }
         dockList->show();
         // Laid out before and after: the width is taken only by a dock that
@@ -116,20 +123,38 @@ void frmMain::mnuList_Toggled(bool on)
         layout()->activate();
         resizeDocks({dockList}, {grows ? grow - separator : wanted}, Qt::Horizontal);
         layout()->activate();
+        // A window manager grows the window later; the room it then adds is
+        // the list's, not the map's.
+        listPendingWidth_ = grows && width() < widthBefore + grow ? grow - separator : 0;
+        listAskedFrom_ = width();
         dockList->refill();
     } else {
         s_.ListWidth = int16_t(std::clamp(dockList->width(), kMinListWidth, 4000));
+        listPendingWidth_ = 0;
         dockList->hide();
         // Laid out without the list at once, also while the dock's own close
         // button is still hiding it: the map has its room back, and the
         // window's minimum size no longer holds the list.
         layout()->invalidate();
         layout()->activate();
-        if (listBaseWidth_ > 0 && placed)
-            resize(listBaseWidth_, height());
-        listBaseWidth_ = 0;
+        if (listGrown_ > 0 && placed)
+            resize(width() - listGrown_, height());
+        listGrown_ = 0;
     }
     listChanging_ = false;
+}
+
+void frmMain::ListWindowResized()
+{
+    // The first size the window manager gives after the list asked for room.
+    if (listPendingWidth_ == 0 || width() == listAskedFrom_ || !dockList->isVisible())
+        return;
+    // Until now the growth went to the client area.
+    const int room = std::min(listPendingWidth_, dockList->width() + width() - listAskedFrom_);
+    listPendingWidth_ = 0;
+    layout()->activate();
+    resizeDocks({dockList}, {std::max(room, dockList->minimumSizeHint().width())}, Qt::Horizontal);
+    layout()->activate();
 }
 
 void frmMain::RefillList()
