@@ -17,6 +17,7 @@
 #include "view/map_view.h"
 #include "view/mark_ring.h"
 #include "view/picking.h"
+#include "view/status_note.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -99,6 +101,7 @@ private slots:
     void enterOpensTheDetailWindow();
     void hoverLightsTheRow();
     void refillsAfterExtractionAndClimbKeepingTheChoice();
+    void exportsWriteTheShownRows();
     void rememberedInItsOwnSection();
 
 private:
@@ -256,6 +259,44 @@ void TestMainList::refillsAfterExtractionAndClimbKeepingTheChoice()
     QCOMPARE(dock.countLabel()->text(), QStringLiteral("抽出 2 山 / 全 3 山"));
     QCOMPARE(dock.model()->rowOf(1), -1);
     QCOMPARE(dock.selected(), -1);
+}
+
+// The rows as filtered and sorted, said in the line over the map; the next
+// export of a kind starts in the folder last written to by that kind.
+void TestMainList::exportsWriteTheShownRows()
+{
+    const auto p = WithList(dir_->path());
+    frmMain& w = *p->w;
+    MountainListDock& dock = *w.listDock();
+    dock.table()->horizontalHeader()->setSortIndicator(MountainListModel::ColElevation, Qt::DescendingOrder);
+    Type(dock.filter(), QStringLiteral("岳"));
+    const int shown = dock.model()->rowCount();
+    QCOMPARE(shown, 2);
+
+    QTemporaryDir out;
+    const QString csv = out.filePath(QStringLiteral("list.csv"));
+    p->platform.saveFileAnswers << csv;
+    w.actListCsv->trigger();
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), dock.model()->csvBytes());
+    QVERIFY(p->platform.messages.empty());
+    QCOMPARE(w.statusNote->toolTip(), QStringLiteral("CSVファイルに書き出しました（%1山）：%2").arg(shown).arg(csv));
+
+    const QString gpx = out.filePath(QStringLiteral("list.gpx"));
+    p->platform.saveFileAnswers << gpx;
+    w.actListGpx->trigger();
+    QFile gpxFile(gpx);
+    QVERIFY(gpxFile.open(QIODevice::ReadOnly));
+    QCOMPARE(gpxFile.readAll().count("<wpt "), qsizetype(shown));
+    QCOMPARE(w.statusNote->toolTip(), QStringLiteral("GPXファイルに書き出しました（%1山）：%2").arg(shown).arg(gpx));
+
+    // A folder that cannot be written: the reason, and nothing remembered.
+    p->platform.saveFileAnswers << out.filePath(QStringLiteral("missing/list.csv"));
+    w.actListCsv->trigger();
+    QCOMPARE(p->platform.saveFileRequests.back().initialDir, out.path());
+    QCOMPARE(p->platform.messages.size(), size_t(1));
+    QCOMPARE(p->s->LastCsvFolder, out.path());
 }
 
 void TestMainList::rememberedInItsOwnSection()
