@@ -80,6 +80,10 @@ public:
     QMenu* mnuOption = nullptr;
     QAction* mnuMapFile = nullptr;
     QAction* mnuSetDisp = nullptr;
+    QMenu* mnuLanguage = nullptr;  // 言語 / Language: 自動, 日本語, English
+    QAction* mnuLanguageAuto = nullptr;
+    QAction* mnuLanguageJa = nullptr;
+    QAction* mnuLanguageEn = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpMoku = nullptr;
     QAction* mnuHelpKey = nullptr;
@@ -117,6 +121,7 @@ private:
     void ConnectHandlers();
     void BuildFind();
     void BuildList();
+    void BuildLanguageMenu();
 
     // The tool column keeps its designed places relative to the view's
     // right edge; the view takes the rest of the client area.
@@ -127,6 +132,8 @@ private:
     std::vector<ToolPlace> toolColumn_;
     void AddToToolColumn(QWidget* w);
     void LayOutClient();
+    static constexpr int kFrameSettleMs = 250;
+    QMargins laidOutFrame_;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
     // The view model changed: actions, check box, scroll bars, one redraw.
@@ -168,6 +175,9 @@ private:
     void mnuHelpVersion_Click();
     void HelpKey_Press();
     void EscKey_Press();
+
+    // The interface language, for the next start (frmMain_language.cpp).
+    void mnuLanguage_Click(QAction* chosen);
 
     // Scrolling and zoom (frmMain_navigation.cpp).
     void hsbPic_Change();

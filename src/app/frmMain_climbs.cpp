@@ -16,6 +16,7 @@
 #include "view/map_view.h"
 #include "view/status_note.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
 
@@ -55,12 +56,14 @@ void frmMain::frmClimbs_Centre(int mtIndex)
 
 void frmMain::mnuGpx_Click()
 {
-    const QString path =
-        AskExportPath(QStringLiteral("(GPX形式)"), QStringLiteral("*.gpx"), GpxFileName(s_, QDate::currentDate()),
-                      QStringLiteral("GPXで書き出し"), s_.LastGpxFolder);
+    const QString path = AskExportPath(QCoreApplication::translate("frmMain", "(GPX形式)"), QStringLiteral("*.gpx"),
+                                       GpxFileName(s_, QDate::currentDate()),
+                                       QCoreApplication::translate("frmMain", "GPXで書き出し"), s_.LastGpxFolder);
     if (!path.isEmpty())
         ShowExportResult(WriteGpx(path, s_), path, s_.LastGpxFolder,
-                         QStringLiteral("GPXファイルに書き出しました（%1山）：%2").arg(s_.ExtCount).arg(path));
+                         QCoreApplication::translate("frmMain", "GPXファイルに書き出しました（%1山）：%2")
+                             .arg(s_.ExtCount)
+                             .arg(path));
 }
 
 QString frmMain::AskExportPath(const QString& description, const QString& pattern, const QString& initialName,

@@ -13,6 +13,7 @@
 #include "view/map_picture.h"
 #include "view/map_view.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -20,7 +21,7 @@ void frmMain::mnuFile_Read_Click()
 {
     OpenFileRequest request;
     request.initialDir = FileDialogFolder(s_.AppDir, s_.AppDir, QFileInfo(s_.MtDataFile).absolutePath());
-    request.filterDescription = QStringLiteral("(CSV形式)");
+    request.filterDescription = QCoreApplication::translate("frmMain", "(CSV形式)");
     request.pattern = QStringLiteral("*.csv");
     const QString path = platform_.openFile(request);
     if (path.isEmpty())
@@ -42,10 +43,10 @@ void frmMain::mnuSavePicture_Click()
 {
     OpenFileRequest request;
     request.initialDir = QDir::homePath();
-    request.filterDescription = QStringLiteral("(PNG形式)");
+    request.filterDescription = QCoreApplication::translate("frmMain", "(PNG形式)");
     request.pattern = QStringLiteral("*.png");
     request.initialName = QStringLiteral("kumoro.png");
-    request.title = QStringLiteral("地図を画像で保存");
+    request.title = QCoreApplication::translate("frmMain", "地図を画像で保存");
     const QString path = platform_.saveFile(request);
     if (path.isEmpty())
         return;

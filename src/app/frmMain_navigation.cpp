@@ -4,11 +4,13 @@
 #include "core/platform.h"
 #include "core/settings_sanitiser.h"
 #include "core/state.h"
+#include "dialogs/frame_geometry.h"
 #include "view/map_view.h"
 #include "view/navigation.h"
 #include "view/set_scroll.h"
 #include "view/zoom_frame.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 void frmMain::hsbPic_Change()
@@ -43,7 +45,7 @@ void frmMain::vsbPic_Change()
 void frmMain::cmdMapBig_Click()
 {
     frame_->Start();
-    view->showMessage(QStringLiteral("拡大するエリアを指定して下さい"));
+    view->showMessage(QCoreApplication::translate("frmMain", "拡大するエリアを指定して下さい"));
 }
 
 void frmMain::cmdMapSmall_Click()
@@ -112,10 +114,11 @@ void frmMain::ViewResized()
 {
     if (!viewShown_)
         return;  // the load sequence fits the stored view once the window is shown
-    if (s_.View.rect() == startView_) {
+    if (s_.View.rect() == startView_ && FramePlacementPending(this)) {
         // The window takes its size only after the start (the window
-        // manager's frame, a maximised window): the stored view is fitted
-        // to it as at the start, until the user moves the map.
+        // manager's frame, a maximised window): while it does, and the user
+        // has not moved the map, the stored view is fitted to it as at the
+        // start. Any later resize keeps the centre.
         s_.View.setRect(storedView_);
         FitViewToSize(s_);
         startView_ = s_.View.rect();

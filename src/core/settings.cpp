@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "core/units.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QStringList>
 #include <limits>
@@ -61,6 +62,16 @@ public:
         const QString fallback = dataDir + QLatin1String(KeyOf(k).text);
         stored_.insert(KeyOf(k).key(), fallback);
         return fallback;
+    }
+
+    // A text key; absent, it is empty.
+    QString readText(Key k)
+    {
+        bool found = false;
+        const QString value = text(k, &found);
+        if (!found)
+            stored_.insert(KeyOf(k).key(), QString());
+        return value;
     }
 
     // Plain decimal text read into an integer of the key's range; anything
@@ -129,7 +140,9 @@ public:
                                                                             : StoreStatus::AccessError;
         Report report;
         if (!SaveReachedFile(status, before, StampOf(settings_.fileName())))
-            report.add(QStringLiteral("設定を保存できませんでした。\r\n") + settings_.fileName(), MsgIcon::Exclamation);
+            report.add(QCoreApplication::translate("settings", "設定を保存できませんでした。\r\n")
+                           + settings_.fileName(),
+                       MsgIcon::Exclamation);
         else
             stored_.insert(written_);
         return report;
@@ -272,6 +285,21 @@ Report SaveListSettings(State& s)
     store.writeInt(Key::ListWidth, s.ListWidth);
     store.writeInt(Key::ListSortColumn, s.ListSortColumn);
     store.writeInt(Key::ListSortOrder, s.ListSortOrder);
+    return store.commit();
+}
+
+LanguageChoice LoadLanguageChoice()
+{
+    QHash<QString, QString> stored;
+    Store store(stored);
+    return LanguageChoiceFromText(store.readText(Key::UiLanguage).trimmed());
+}
+
+Report SaveLanguageChoice(LanguageChoice choice)
+{
+    QHash<QString, QString> stored;  // always written: the choice is this key alone
+    Store store(stored);
+    store.writeText(Key::UiLanguage, LanguageChoiceText(choice));
     return store.commit();
 }
 

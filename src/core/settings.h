@@ -3,6 +3,7 @@
 // application "Kumoro" (~/.config/Kumoro/Kumoro.ini). Its keys are those of
 // the settings key table (core/settings_keys.h).
 #include "core/report.h"
+#include "core/ui_language.h"
 
 #include <QString>
 #include <cstdint>
@@ -38,6 +39,12 @@ void LoadSettings(State& s);
 // section, so a user who never opened the list keeps the file as it was.
 void LoadListSettings(State& s);
 [[nodiscard]] Report SaveListSettings(State& s);
+
+// The interface language chosen in 設定 > 言語, in a section of its own:
+// key "UiLanguage" of section "Language", "auto", "ja" or "en" (absent or
+// anything else is "auto"). It takes effect at the next start.
+LanguageChoice LoadLanguageChoice();
+[[nodiscard]] Report SaveLanguageChoice(LanguageChoice choice);
 
 // Path of the settings file (for messages and tests).
 QString SettingsFilePath();

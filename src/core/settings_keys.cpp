@@ -31,6 +31,7 @@ const std::array<SettingKey, size_t(Key::Count)> kSettingKeys{{
     {"Disp", "DispX1", SettingType::Int32, 0, nullptr},
     {"Disp", "DispY1", SettingType::Int32, 0, nullptr},
     {"MainWindow", "Maximised", SettingType::Flag, kFalse, nullptr},
+    {"Language", "UiLanguage", SettingType::Text, 0, ""},
     {"List", "Shown", SettingType::Flag, kFalse, nullptr},
     {"List", "Width", SettingType::Int16, 0, nullptr},
     {"List", "SortColumn", SettingType::Int16, -1, nullptr},

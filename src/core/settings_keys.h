@@ -47,8 +47,9 @@ enum class Key : int {
     DispY0,
     DispX1,  // default: a full view at magnification 1 from the near corner
     DispY1,
-    Maximised,  // the main window was maximised at Exit
-    ListShown,  // the mountain list beside the map
+    Maximised,   // the main window was maximised at Exit
+    UiLanguage,  // auto, ja or en: the language of the next start
+    ListShown,   // the mountain list beside the map
     ListWidth,
     ListSortColumn,  // -1: database order
     ListSortOrder,   // 1: descending

@@ -115,6 +115,7 @@ struct State {
 void SetLayoutConstants(State& s);
 
 // World bounds, extraction criteria at their start-up values, and the help
-// file: the full path of "Kumoro.HLP" beside the program or in the installed
+// file: the full path of "Kumoro.HLP" (in English "Kumoro_en.HLP" when it
+// exists) beside the program or in the installed
 // data directory, else the bare name.
 void InitDefaults(State& s);

@@ -13,6 +13,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +23,10 @@
 
 namespace {
 
-const char* const kSanCaptions[6] = {"一等三角本点", "一等三角補点", "二等三角点", "三等三角点", "四等三角点", "なし"};
+const char* const kSanCaptions[6] = {
+    QT_TRANSLATE_NOOP("frmDatExt", "一等三角本点"), QT_TRANSLATE_NOOP("frmDatExt", "一等三角補点"),
+    QT_TRANSLATE_NOOP("frmDatExt", "二等三角点"),   QT_TRANSLATE_NOOP("frmDatExt", "三等三角点"),
+    QT_TRANSLATE_NOOP("frmDatExt", "四等三角点"),   QT_TRANSLATE_NOOP("frmDatExt", "なし")};
 
 int16_t Flag(bool on)
 {
@@ -63,7 +67,7 @@ bool ElevationTextIsNumber(const QString& text)
 frmDatExt::frmDatExt(State& s, Platform& platform, QWidget* parent) : QDialog(parent), s_(s), platform_(platform)
 {
     setObjectName(QStringLiteral("frmDatExt"));
-    setWindowTitle(QStringLiteral("データ抽出"));
+    setWindowTitle(QCoreApplication::translate("frmDatExt", "データ抽出"));
     SetFixedDialogFrame(this);
     SetLightGreyBackground(this);
     setFont(PGothicFont(18, true));
@@ -76,12 +80,14 @@ frmDatExt::frmDatExt(State& s, Platform& platform, QWidget* parent) : QDialog(pa
 
 void frmDatExt::AddClimbCriterion()
 {
-    auto* lblTozan = new EngravedLabel(QStringLiteral("登頂"), this);
+    auto* lblTozan = new EngravedLabel(QCoreApplication::translate("frmDatExt", "登頂"), this);
     lblTozan->setObjectName(QStringLiteral("lblTozan"));
     lblTozan->setTwipsGeometry(420, 4296, 804, 300);
     cboTozan = PlaceNamed(new QComboBox(this), "cboTozan", 1296, 4224, 2400, 420);
     // In the order of ClimbFilter.
-    cboTozan->addItems({QStringLiteral("すべて"), QStringLiteral("未登頂のみ"), QStringLiteral("登頂済みのみ")});
+    cboTozan->addItems({QCoreApplication::translate("frmDatExt", "すべて"),
+                        QCoreApplication::translate("frmDatExt", "未登頂のみ"),
+                        QCoreApplication::translate("frmDatExt", "登頂済みのみ")});
 }
 
 void frmDatExt::BuildControls()
@@ -92,38 +98,44 @@ void frmDatExt::BuildControls()
     auto* sanmeiRow = new EngravedRect(this);
     sanmeiRow->setTwipsGeometry(1296, 2376, 3828, 588);
 
-    chkMeizan = PlaceNamed(new QCheckBox(QStringLiteral("名山"), this), "chkMeizan", 360, 216, 876, 372);
+    chkMeizan = PlaceNamed(new QCheckBox(QCoreApplication::translate("frmDatExt", "名山"), this), "chkMeizan", 360, 216,
+                           876, 372);
     auto* frameMeizan = new EngravedRect(this);
     frameMeizan->setObjectName(QStringLiteral("frameMeizan"));
     frameMeizan->setTwipsGeometry(1296, 72, 3828, 516);
     meizanGroup = new QButtonGroup(this);
-    const char* const meizanCaptions[3] = {"100名山", "200名山", "300名山"};
+    const char* const meizanCaptions[3] = {QT_TRANSLATE_NOOP("frmDatExt", "100名山"),
+                                           QT_TRANSLATE_NOOP("frmDatExt", "200名山"),
+                                           QT_TRANSLATE_NOOP("frmDatExt", "300名山")};
     const int meizanLeft[3] = {144, 1368, 2520};
     for (int i = 0; i < 3; ++i) {
-        optMeizan[i] = PlaceNamed(new QRadioButton(QString::fromUtf8(meizanCaptions[i]), frameMeizan),
-                                  QStringLiteral("optMeizan%1").arg(i), meizanLeft[i], 216, 1092, 228);
+        optMeizan[i] =
+            PlaceNamed(new QRadioButton(QCoreApplication::translate("frmDatExt", meizanCaptions[i]), frameMeizan),
+                       QStringLiteral("optMeizan%1").arg(i), meizanLeft[i], 216, 1092, 228);
         meizanGroup->addButton(optMeizan[i], i);
     }
 
-    chkSankaku = PlaceNamed(new QCheckBox(QStringLiteral("三角点"), this), "chkSankaku", 360, 792, 948, 372);
+    chkSankaku = PlaceNamed(new QCheckBox(QCoreApplication::translate("frmDatExt", "三角点"), this), "chkSankaku", 360,
+                            792, 948, 372);
     auto* SSFrame1 = new EngravedRect(this);
     SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
     SSFrame1->setTwipsGeometry(1296, 576, 3828, 1020);
     for (int i = 0; i < 6; ++i) {
         const int left = (i % 2 == 0) ? 144 : 2016;
         const int top = 144 + (i / 2) * 288;
-        chkSan[i] = PlaceNamed(new QCheckBox(QString::fromUtf8(kSanCaptions[i]), SSFrame1),
+        chkSan[i] = PlaceNamed(new QCheckBox(QCoreApplication::translate("frmDatExt", kSanCaptions[i]), SSFrame1),
                                QStringLiteral("chkSan%1").arg(i), left, top, 1596, 228);
     }
 
-    chkHyoko = PlaceNamed(new QCheckBox(QStringLiteral("標高"), this), "chkHyoko", 360, 1800, 804, 372);
+    chkHyoko = PlaceNamed(new QCheckBox(QCoreApplication::translate("frmDatExt", "標高"), this), "chkHyoko", 360, 1800,
+                          804, 372);
     txtHyokoL = PlaceNamed(new QLineEdit(QStringLiteral("0"), this), "txtHyokoL", 1428, 1800, 1032, 360);
     txtHyokoL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* unitFrom = new EngravedLabel(QStringLiteral("ｍ ～"), this);
+    auto* unitFrom = new EngravedLabel(QCoreApplication::translate("frmDatExt", "ｍ ～"), this);
     unitFrom->setTwipsGeometry(2520, 1872, 732, 300);
     txtHyokoH = PlaceNamed(new QLineEdit(QStringLiteral("0"), this), "txtHyokoH", 3312, 1800, 1020, 360);
     txtHyokoH->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* unitTo = new EngravedLabel(QStringLiteral("ｍ"), this);
+    auto* unitTo = new EngravedLabel(QCoreApplication::translate("frmDatExt", "ｍ"), this);
     unitTo->setTwipsGeometry(4464, 1872, 396, 240);
 
     // Hidden while both bounds read as they are written.
@@ -134,7 +146,8 @@ void frmDatExt::BuildControls()
     lblHyokoHint->setPalette(redText);
     lblHyokoHint->hide();
 
-    chkSanmei = PlaceNamed(new QCheckBox(QStringLiteral("山名"), this), "chkSanmei", 360, 2448, 876, 372);
+    chkSanmei = PlaceNamed(new QCheckBox(QCoreApplication::translate("frmDatExt", "山名"), this), "chkSanmei", 360,
+                           2448, 876, 372);
     txtSanmei = PlaceNamed(new QLineEdit(QStringLiteral("*"), this), "txtSanmei", 1428, 2448, 1728, 396);
     txtSanmei->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette greyText = txtSanmei->palette();
@@ -144,10 +157,14 @@ void frmDatExt::BuildControls()
     pnlExtNum = PlaceNamed(new TextPanel(this), "pnlExtNum", 1296, 3096, 3828, 516);
     pnlMotoNum = PlaceNamed(new TextPanel(this), "pnlMotoNum", 1296, 3600, 3828, 516);
 
-    cmdExt = PlaceNamed(MakeButton(this, "抽出"), "cmdExt", 5400, 144, 1092, 444);
-    cmdAllData = PlaceNamed(MakeButton(this, "全データ"), "cmdAllData", 5400, 720, 1092, 444);
-    cmdExit = PlaceNamed(MakeButton(this, "終了"), "cmdExit", 5400, 1368, 1092, 444);
-    cmdHelp = PlaceNamed(MakeButton(this, "ヘルプ"), "cmdHelp", 5400, 2016, 1092, 444);
+    cmdExt =
+        PlaceNamed(MakeButton(this, QCoreApplication::translate("frmDatExt", "抽出")), "cmdExt", 5400, 144, 1092, 444);
+    cmdAllData = PlaceNamed(MakeButton(this, QCoreApplication::translate("frmDatExt", "全データ")), "cmdAllData", 5400,
+                            720, 1092, 444);
+    cmdExit = PlaceNamed(MakeButton(this, QCoreApplication::translate("frmDatExt", "終了")), "cmdExit", 5400, 1368,
+                         1092, 444);
+    cmdHelp = PlaceNamed(MakeButton(this, QCoreApplication::translate("frmDatExt", "ヘルプ")), "cmdHelp", 5400, 2016,
+                         1092, 444);
 
     hyokoRow->lower();
     sanmeiRow->lower();
@@ -205,12 +222,12 @@ void frmDatExt::Form_Load()
     cboTozan->setCurrentIndex(int(s_.ExTozan));
 
     ShowExtCount();
-    pnlMotoNum->setText(QStringLiteral("　元データ件数　") + NumberForm(s_.MtCount) + QStringLiteral("件"));
+    pnlMotoNum->setText(QCoreApplication::translate("frmDatExt", "　元データ件数　%1件").arg(NumberForm(s_.MtCount)));
 }
 
 void frmDatExt::ShowExtCount()
 {
-    pnlExtNum->setText(QStringLiteral("抽出データ件数　") + NumberForm(s_.ExtCount) + QStringLiteral("件"));
+    pnlExtNum->setText(QCoreApplication::translate("frmDatExt", "抽出データ件数　%1件").arg(NumberForm(s_.ExtCount)));
 }
 
 void frmDatExt::chkMeizan_Click()
@@ -279,9 +296,9 @@ void frmDatExt::ShowHyokoHint()
     frame(txtHyokoL, lowBad || crossed);
     frame(txtHyokoH, highBad || crossed);
     if (lowBad || highBad)
-        lblHyokoHint->setText(QStringLiteral("標高には数値を入力して下さい"));
+        lblHyokoHint->setText(QCoreApplication::translate("frmDatExt", "標高には数値を入力して下さい"));
     else if (crossed)
-        lblHyokoHint->setText(QStringLiteral("標高の下限が上限より大きくなっています"));
+        lblHyokoHint->setText(QCoreApplication::translate("frmDatExt", "標高の下限が上限より大きくなっています"));
     lblHyokoHint->setVisible(lowBad || highBad || crossed);
 }
 

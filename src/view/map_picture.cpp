@@ -1,6 +1,7 @@
 #include "view/map_picture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QImageWriter>
@@ -12,8 +13,8 @@ SaveResult SaveMapPicture(const QString& path, const QImage& picture)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(picture))
-        return {
-            false,
-            QStringLiteral("%1 に書き込めません（%2）。").arg(QDir::toNativeSeparators(path), writer.errorString())};
+        return {false,
+                QCoreApplication::translate("map_picture", "%1 に書き込めません（%2）。")
+                    .arg(QDir::toNativeSeparators(path), writer.errorString())};
     return SaveWholeFile(path, bytes);
 }

@@ -139,6 +139,7 @@ void TestMainLifecycle::layoutAndCaptions()
                           "設定(&O)",
                           "  ﾌｧｲﾙ(&M)...",
                           "  表示(&D)...",
+                          "  言語 / Language(&L)",
                           "ﾍﾙﾌﾟ(&H)",
                           "  目次(&C)",
                           "  キーワードによる検索(&S)",

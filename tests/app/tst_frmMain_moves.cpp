@@ -520,6 +520,9 @@ void TestMainMoves::searchCentresLabelsAndRings()
     QCOMPARE(p.platform.clipboard, p.image());
     const QImage onScreen = w.view->picMap->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QVERIFY(onScreen.copy(1, 1, 399, 399) != p.image());
+    // The name label goes with the ring.
+    w.findRing->hide();
+    QVERIFY(w.view->lblMt->isHidden());
 
     // Enter again: the detail window with this record.
     QTest::keyClick(w.txtFind, Qt::Key_Return);
@@ -533,6 +536,17 @@ void TestMainMoves::searchCentresLabelsAndRings()
     // The ring goes with any move of the view, and after three seconds.
     w.view->vsbPic->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QVERIFY(!w.findRing->isVisible());
+
+    // Nothing matching: one grey row that cannot be chosen.
+    w.txtFind->clear();
+    Type(w.txtFind, QStringLiteral("富士"));
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("該当する山はありません"));
+    QCOMPARE(list->topLevelItem(0)->flags(), Qt::NoItemFlags);
+    QTest::keyClick(w.txtFind, Qt::Key_Return);
+    emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+    QCOMPARE(w.txtFind->chosen(), -1);
 }
 
 void TestMainMoves::hiddenByExtractionIsListedGreyed()

@@ -216,6 +216,25 @@ class Session:
         self.app_log = open(os.path.join(self.artefacts, "kumoro.log"), "a")
         self.app = subprocess.Popen([exe], env=e, cwd=self.work, stdout=self.app_log, stderr=subprocess.STDOUT)
 
+    def exit_by_menu(self, main, check_status=True):
+        """ﾌｧｲﾙ > 終了 by its access keys, tried again when a key was lost;
+        the program must end (with status 0 when check_status)."""
+        for _ in range(3):
+            self.xdo("windowfocus", "--sync", main)
+            self.xdo("key", "alt+f")
+            time.sleep(0.4)
+            self.xdo("key", "x")
+            try:
+                self.app.wait(WAIT / 4)
+                break
+            except subprocess.TimeoutExpired:
+                self.xdo("key", "Escape")
+                self.xdo("key", "Escape")
+        else:
+            raise Failure("Exit did not end the program (%s)" % self.save_shot(self.screenshot(), "exit"))
+        if check_status and self.app.returncode != 0:
+            raise Failure("the program ended with status %d after Exit" % self.app.returncode)
+
     def check_app_alive(self):
         if self.app is not None and self.app.poll() is not None:
             raise Failure("the program ended unexpectedly with status %d" % self.app.returncode)

@@ -136,12 +136,6 @@ private slots:
                                 .arg(y)
                                 .arg(canvas.image().pixel(x, y), 8, 16)
                                 .arg(expectedPixel(s, x, y), 8, 16);
-        // Known fault: the sheet block of a view whose size is no multiple
-        // of the magnification is rounded down, and its last partial sheet
-        // pixel stays cyan.
-        QEXPECT_FAIL("400x401 at 4", "last partial sheet pixel left cyan", Continue);
-        QEXPECT_FAIL("400x401 at 16", "last partial sheet pixel left cyan", Continue);
-        QEXPECT_FAIL("1001x703 at 4", "last partial sheet pixel left cyan", Continue);
         QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 pixels differ, first %2").arg(wrong).arg(first)));
     }
 
