@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
+    <name>MountainListDock</name>
+    <message>
+        <source>山リスト</source>
+        <translation>Mountain List</translation>
+    </message>
+    <message>
+        <source>書き出し</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>絞り込み</source>
+        <translation>Filter</translation>
+    </message>
+</context>
+<context>
     <name>MountainSearchBox</name>
     <message>
         <source>山を検索</source>
@@ -748,6 +763,30 @@ with the command File - Read Data.</translation>
         <source>縮尺ﾊﾞｰ(&amp;M)</source>
         <translation>Scale &amp;Bar</translation>
     </message>
+    <message>
+        <source>一覧</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>山リスト.csv</source>
+        <translation>mountains.csv</translation>
+    </message>
+    <message>
+        <source>CSVで書き出し</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>CSVファイルに書き出しました（%1山）：%2</source>
+        <translation>Wrote a CSV file (%1 summits): %2</translation>
+    </message>
+    <message>
+        <source>山リスト(&amp;L)</source>
+        <translation>Mountain &amp;List</translation>
+    </message>
+    <message>
+        <source>CSVで書き出し(&amp;C)...</source>
+        <translation>Export &amp;CSV...</translation>
+    </message>
 </context>
 <context>
     <name>frmMtDat</name>
@@ -895,6 +934,37 @@ with the command File - Read Data.</translation>
     <message>
         <source>%1 に書き込めません（%2）。</source>
         <translation>%1 cannot be written (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>mountain_list_model</name>
+    <message>
+        <source>抽出 %1 山 / 全 %2 山</source>
+        <translation>extracted %1 / all %2</translation>
+    </message>
+    <message>
+        <source>山名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>よみ</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>標高</source>
+        <translation>Elevation</translation>
+    </message>
+    <message>
+        <source>都道府県</source>
+        <translation>Prefectures</translation>
+    </message>
+    <message>
+        <source>名山</source>
+        <translation>Famous</translation>
+    </message>
+    <message>
+        <source>登頂</source>
+        <translation>Climbed</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,7 @@ frmMain::frmMain(State& s, Platform& platform) : s_(s), platform_(platform)
     BuildMenus();
     ConnectHandlers();
     BuildFind();
+    BuildList();
     connect(&s_.View, &ViewModel::changed, this, &frmMain::ViewChanged);
 }
 
@@ -120,13 +121,15 @@ void frmMain::AddToToolColumn(QWidget* w)
 
 void frmMain::LayOutClient()
 {
-    // The view grows by what the window has beyond its first-run size; the
-    // tool column moves with the view's right edge.
+    // The view grows by what the window has beyond its first-run size, less
+    // the room a dock beside the client area takes; the tool column moves
+    // with the view's right edge.
     const QMargins frame = FrameMarginsOf(this);
     laidOutFrame_ = frame;
-    const int extraW = width() + frame.left() + frame.right() - TwipsToPixels(DefaultOf(Key::Kumoro_Width));
-    const int extraH = height() + frame.top() + frame.bottom() - TwipsToPixels(DefaultOf(Key::Kumoro_Height));
     const QWidget* client = centralWidget();
+    const int docksW = width() - client->width();
+    const int extraW = width() - docksW + frame.left() + frame.right() - TwipsToPixels(DefaultOf(Key::Kumoro_Width));
+    const int extraH = height() + frame.top() + frame.bottom() - TwipsToPixels(DefaultOf(Key::Kumoro_Height));
     const int spareW = client->width() - client->minimumWidth();
     const int spareH = client->height() - client->minimumHeight();
     const int growW = std::max(0, std::min(extraW, spareW));

@@ -30,9 +30,11 @@ class frmFileSet;
 class frmMtDat;
 class MapInputController;
 class MarkRing;
+class MountainListDock;
 class StatusNote;
 class MountainSearchBox;
 class ZoomFrame;
+struct SaveResult;
 struct State;
 
 class frmMain : public QMainWindow {
@@ -54,7 +56,9 @@ public:
     MountainSearchBox* txtFind = nullptr;
     MapInputController* mapInput = nullptr;
     MarkRing* findRing = nullptr;
-    StatusNote* statusNote = nullptr;  // a file written
+    MountainListDock* dockList = nullptr;  // the list beside the map
+    QToolButton* cmdList = nullptr;        // "一覧", under the search box
+    StatusNote* statusNote = nullptr;      // a file written
 
     // Menus and the commands (frmMain_menus.cpp). A tool button shows the
     // action of its menu item: cmdMapBig mnuBig, cmdMapSmall mnuSmall,
@@ -72,6 +76,9 @@ public:
     QAction* mnuFind = nullptr;
     QAction* mnuSanmei = nullptr;    // 山名を表示: the names at the current magnification
     QAction* mnuScaleBar = nullptr;  // 縮尺ﾊﾞｰ: the scale bar at every magnification
+    QAction* mnuList = nullptr;      // 山リスト: shows the list (checkable)
+    QAction* actListCsv = nullptr;   // the list's rows as CSV
+    QAction* actListGpx = nullptr;   // the list's rows as GPX
     QMenu* mnuOption = nullptr;
     QAction* mnuMapFile = nullptr;
     QAction* mnuSetDisp = nullptr;
@@ -95,6 +102,10 @@ public:
     // window, while they exist.
     frmMtDat* detailWindow() const;
     frmFileSet* fileSettings() const;
+    MountainListDock* listDock() const;
+    // How much wider the window is than before the list was shown (0 while
+    // it is hidden).
+    int listWidthGrown() const;
 
 signals:
     // The main window has unloaded: the program ends.
@@ -111,6 +122,7 @@ private:
     void BuildMenus();
     void ConnectHandlers();
     void BuildFind();
+    void BuildList();
     void BuildLanguageMenu();
 
     // The tool column keeps its designed places relative to the view's
@@ -204,6 +216,20 @@ private:
     void FoundMountain_Detail(int mtIndex);
     void DatabaseChanged();
 
+    // The mountain list (frmMain_list.cpp).
+    void mnuList_Toggled(bool on);
+    void mnuListCsv_Click();
+    void mnuListGpx_Click();
+    void ApplyListSettings();   // the stored sort, and the list shown when it was
+    void RecordListSettings();  // into the state, before the settings are saved
+    void RefillList();
+    void HoverList(int plot);  // lights the row of PlotList[plot]; -1 none
+    // The save-file dialog of an export, opening in the folder last written to.
+    QString AskExportPath(const QString& description, const QString& pattern, const QString& initialName,
+                          const QString& title, const QString& lastFolder);
+    // A failed write's message, or the folder remembered and the note shown.
+    void ShowExportResult(const SaveResult& result, const QString& path, QString& lastFolder, const QString& note);
+
     // The climb log (frmMain_climbs.cpp).
     void mnuClimbs_Click();
     void frmClimbs_Centre(int mtIndex);
@@ -223,6 +249,13 @@ private:
     Platform& platform_;
     std::unique_ptr<ZoomFrame> frame_;
     int16_t YamaOn = -1;  // -1 true, 0 false
+    int listGrown_ = 0;   // how much wider the window became for the list
+    // The list's width once the window manager has grown the window for it
+    // (0: nothing pending), and the width the window had when it was asked.
+    int listPendingWidth_ = 0;
+    int listAskedFrom_ = 0;
+    void ListWindowResized();
+    bool listChanging_ = false;  // the list is being shown or hidden by mnuList
     QPointer<frmMtDat> mtDat_;
     QPointer<frmFileSet> fileSet_;
     QPointer<frmClimbs> climbs_;

@@ -18,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QDir>
 #include <QFileInfo>
 
 void frmMain::OpenClimbLogAtStart()
@@ -57,23 +56,36 @@ void frmMain::frmClimbs_Centre(int mtIndex)
 
 void frmMain::mnuGpx_Click()
 {
+    const QString path = AskExportPath(QCoreApplication::translate("frmMain", "(GPX形式)"), QStringLiteral("*.gpx"),
+                                       GpxFileName(s_, QDate::currentDate()),
+                                       QCoreApplication::translate("frmMain", "GPXで書き出し"), s_.LastGpxFolder);
+    if (!path.isEmpty())
+        ShowExportResult(WriteGpx(path, s_), path, s_.LastGpxFolder,
+                         QCoreApplication::translate("frmMain", "GPXファイルに書き出しました（%1山）：%2")
+                             .arg(s_.ExtCount)
+                             .arg(path));
+}
+
+QString frmMain::AskExportPath(const QString& description, const QString& pattern, const QString& initialName,
+                               const QString& title, const QString& lastFolder)
+{
     OpenFileRequest request;
-    request.initialDir = FileDialogFolder(s_.AppDir, QString(), s_.LastGpxFolder);
-    request.filterDescription = QCoreApplication::translate("frmMain", "(GPX形式)");
-    request.pattern = QStringLiteral("*.gpx");
-    request.initialName = GpxFileName(s_, QDate::currentDate());
-    request.title = QCoreApplication::translate("frmMain", "GPXで書き出し");
-    const QString path = platform_.saveFile(request);
-    if (path.isEmpty())
-        return;
-    const SaveResult result = WriteGpx(path, s_);
+    request.initialDir = FileDialogFolder(s_.AppDir, QString(), lastFolder);
+    request.filterDescription = description;
+    request.pattern = pattern;
+    request.initialName = initialName;
+    request.title = title;
+    return platform_.saveFile(request);
+}
+
+void frmMain::ShowExportResult(const SaveResult& result, const QString& path, QString& lastFolder, const QString& note)
+{
     if (!result.ok) {
         platform_.messageBox(result.message, MsgIcon::Exclamation);
         return;
     }
-    s_.LastGpxFolder = QFileInfo(path).absolutePath();
-    statusNote->showNote(
-        QCoreApplication::translate("frmMain", "GPXファイルに書き出しました（%1山）：%2").arg(s_.ExtCount).arg(path));
+    lastFolder = QFileInfo(path).absolutePath();
+    statusNote->showNote(note);
 }
 
 void frmMain::ClimbLogChangedElsewhere()
@@ -91,4 +103,5 @@ void frmMain::ClimbLogChanged()
     DispMapView();
     if (climbs_)
         climbs_->Refresh();
+    RefillList();
 }

@@ -66,6 +66,7 @@ void frmMain::cmdDatExt_Click()
         frmDatExt dialog(s_, platform_, this);
         dialog.exec();
     }
+    RefillList();
     ForgetWaku();
     DispMapView();
 }

@@ -5,6 +5,7 @@
 #include "core/platform.h"
 #include "core/state.h"
 #include "dialogs/frmMtDat.h"
+#include "dialogs/mountain_list_dock.h"
 #include "dialogs/mountain_search_box.h"
 #include "view/centre_on.h"
 #include "view/map_input.h"
@@ -60,6 +61,8 @@ void frmMain::BuildFind()
 void frmMain::DatabaseChanged()
 {
     txtFind->databaseChanged();
+    if (dockList)
+        dockList->databaseChanged();
     updateActions();
 }
 

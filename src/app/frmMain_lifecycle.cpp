@@ -27,6 +27,7 @@ void frmMain::Form_Load()
 
     // 2. Settings, defaults, sheet table.
     LoadSettings(s_);
+    LoadListSettings(s_);
     InitDefaults(s_);
     DropUnusableDisplaySettings(s_);
     DropUnreachableWindowPlaces(s_, AvailableScreenAreas());
@@ -72,6 +73,8 @@ void frmMain::Form_Load()
         LoadMtData(s_, platform_);
     DatabaseChanged();
     OpenClimbLogAtStart();
+    RefillList();
+    ApplyListSettings();
 
     // 12, 13. The first complete view.
     DispMapView();
@@ -94,7 +97,11 @@ void frmMain::Form_Activate()
 
 void frmMain::Form_Unload()
 {
-    platform_.show(SaveSettings(s_));
+    RecordListSettings();
+    Report report = SaveSettings(s_);
+    if (report.empty())
+        report = SaveListSettings(s_);
+    platform_.show(report);
     platform_.help(QStringLiteral("frmMain"), s_.HelpFile, HelpCommand::Quit, 0);
 }
 
@@ -106,7 +113,8 @@ void frmMain::mnuExit_Click()
     s_.Kumoro_Top = g.Top;
     s_.Kumoro_Left = g.Left;
     s_.Kumoro_Height = g.Height;
-    s_.Kumoro_Width = g.Width;
+    // The stored width is the map's window, without the list's room.
+    s_.Kumoro_Width = int16_t(g.Width - PixelsToTwips16(listWidthGrown()));
     if (s_.MtDatLoaded == kTrue)
         RecordDetailGeometry();
     close();
@@ -114,6 +122,11 @@ void frmMain::mnuExit_Click()
 
 bool frmMain::event(QEvent* e)
 {
+    if (e->type() == QEvent::Resize) {
+        const bool handled = QMainWindow::event(e);
+        ListWindowResized();
+        return handled;
+    }
     if (e->type() == QEvent::WindowActivate && activationEnabled_ && !unloadDone_) {
         if (handlerDepth_ > 0)
             activatePending_ = true;

@@ -54,6 +54,10 @@ void frmMain::BuildMenus()
     mnuSanmei->setCheckable(true);
     mnuScaleBar = mnuDisp->addAction(tr("縮尺ﾊﾞｰ(&M)"));
     mnuScaleBar->setCheckable(true);
+    mnuList = mnuDisp->addAction(QCoreApplication::translate("frmMain", "山リスト(&L)"));
+    mnuList->setCheckable(true);
+    mnuList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    mnuList->setShortcutContext(Qt::WindowShortcut);
 
     mnuOption = bar->addMenu(QCoreApplication::translate("frmMain", "設定(&O)"));
     mnuMapFile = mnuOption->addAction(QCoreApplication::translate("frmMain", "ﾌｧｲﾙ(&M)..."));
@@ -68,6 +72,8 @@ void frmMain::BuildMenus()
 
     // Commands without a menu item: the copy button and the window's keys.
     actCopy = new QAction(QCoreApplication::translate("frmMain", "複写"), this);
+    actListCsv = new QAction(QCoreApplication::translate("frmMain", "CSVで書き出し(&C)..."), this);
+    actListGpx = new QAction(QCoreApplication::translate("frmMain", "GPXで書き出し(&G)..."), this);
     actHelpContext = new QAction(this);
     actHelpContext->setShortcut(QKeySequence(Qt::Key_F1));
     actLeaveFrame = new QAction(this);
@@ -94,6 +100,8 @@ void frmMain::BuildMenus()
     connectHandler(mnuFind, &QAction::triggered, &frmMain::mnuFind_Click);
     connectHandler(mnuSanmei, &QAction::triggered, &frmMain::mnuSanmei_Click);
     connectHandler(mnuScaleBar, &QAction::triggered, &frmMain::mnuScaleBar_Click);
+    connectHandler(actListCsv, &QAction::triggered, &frmMain::mnuListCsv_Click);
+    connectHandler(actListGpx, &QAction::triggered, &frmMain::mnuListGpx_Click);
     connectHandler(mnuMapFile, &QAction::triggered, &frmMain::mnuMapFile_Click);
     connectHandler(mnuSetDisp, &QAction::triggered, &frmMain::mnuSetDisp_Click);
     connectHandler(mnuHelpMoku, &QAction::triggered, &frmMain::mnuHelpMoku_Click);

@@ -19,6 +19,7 @@ void frmMain::picMap_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double x
     } else if (YamaOn == kTrue) {
         s_.CurPlot = FindNearMt(s_, float(x), float(y));
         ShowMtName(s_, *view, s_.CurPlot, float(x), float(y));
+        HoverList(s_.CurPlot);
     }
 }
 

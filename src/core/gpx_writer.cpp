@@ -5,6 +5,7 @@
 #include "core/units.h"
 
 #include <QXmlStreamWriter>
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +32,12 @@ QString DecimalDegrees(int64_t seconds)
 
 QByteArray GpxBytes(const State& s)
 {
+    const int count = std::clamp<int>(s.ExtCount, 0, int(s.ExtIndex.size()));
+    return GpxBytes(s, std::vector<int>(s.ExtIndex.begin(), s.ExtIndex.begin() + count));
+}
+
+QByteArray GpxBytes(const State& s, const std::vector<int>& mtIndices)
+{
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
@@ -39,8 +46,7 @@ QByteArray GpxBytes(const State& s)
     xml.writeDefaultNamespace(QStringLiteral("http://www.topografix.com/GPX/1/1"));
     xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.1"));
     xml.writeAttribute(QStringLiteral("creator"), QStringLiteral("Kumoro"));
-    for (int i = 0; i < s.ExtCount && i < int(s.ExtIndex.size()); ++i) {
-        const int index = s.ExtIndex[size_t(i)];
+    for (const int index : mtIndices) {
         if (index < 0 || index >= s.MtCount)
             continue;
         const MtRecord& r = s.MtData[size_t(index)];
@@ -65,6 +71,11 @@ QByteArray GpxBytes(const State& s)
 SaveResult WriteGpx(const QString& path, const State& s)
 {
     return SaveWholeFile(path, GpxBytes(s));
+}
+
+SaveResult WriteGpx(const QString& path, const State& s, const std::vector<int>& mtIndices)
+{
+    return SaveWholeFile(path, GpxBytes(s, mtIndices));
 }
 
 QString GpxFileName(const State& s, const QDate& today)

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 struct State;
 
@@ -22,3 +23,6 @@ QByteArray GpxBytes(const State& s);
 // limited to and the day ("百名山_2026-12-17.gpx"), else "kumoro_2026-12-17.gpx".
 QString GpxFileName(const State& s, const QDate& today);
 SaveResult WriteGpx(const QString& path, const State& s);
+// The same for the given summits (MtData indices) in the given order.
+QByteArray GpxBytes(const State& s, const std::vector<int>& mtIndices);
+SaveResult WriteGpx(const QString& path, const State& s, const std::vector<int>& mtIndices);

@@ -133,6 +133,17 @@ void MountainSearchIndex::rebuild(const State& s)
     }
 }
 
+MatchKind MountainSearchIndex::kindOf(const Entry& e, const QString& nameQuery, const QString& readingQuery,
+                                      const QString& romajiQuery)
+{
+    MatchKind kind = nameQuery.isEmpty() ? MatchKind::None : bestOf(e.names, nameQuery, MatchKind::None);
+    if (kind != MatchKind::Whole && !readingQuery.isEmpty())
+        kind = bestOf(e.readings, readingQuery, kind);
+    if (kind != MatchKind::Whole && !romajiQuery.isEmpty())
+        kind = bestOf(e.romaji, romajiQuery, kind);
+    return kind;
+}
+
 QList<SearchHit> MountainSearchIndex::find(const QString& query, int limit) const
 {
     QList<SearchHit> hits;
@@ -142,14 +153,9 @@ QList<SearchHit> MountainSearchIndex::find(const QString& query, int limit) cons
     if (nameQuery.isEmpty() && readingQuery.isEmpty())
         return hits;
     for (int i = 0; i < int(entries_.size()); ++i) {
-        const Entry& e = entries_[i];
-        MatchKind kind = nameQuery.isEmpty() ? MatchKind::None : bestOf(e.names, nameQuery, MatchKind::None);
-        if (kind != MatchKind::Whole && !readingQuery.isEmpty())
-            kind = bestOf(e.readings, readingQuery, kind);
-        if (kind != MatchKind::Whole && !romajiQuery.isEmpty())
-            kind = bestOf(e.romaji, romajiQuery, kind);
+        const MatchKind kind = kindOf(entries_[i], nameQuery, readingQuery, romajiQuery);
         if (kind != MatchKind::None)
-            hits.append(SearchHit{i, kind, e.hyoko});
+            hits.append(SearchHit{i, kind, entries_[i].hyoko});
     }
     std::stable_sort(hits.begin(), hits.end(), [](const SearchHit& a, const SearchHit& b) {
         if (a.kind != b.kind)
@@ -159,4 +165,17 @@ QList<SearchHit> MountainSearchIndex::find(const QString& query, int limit) cons
     if (hits.size() > limit)
         hits.resize(limit);
     return hits;
+}
+
+std::vector<bool> MountainSearchIndex::matchMask(const QString& query) const
+{
+    std::vector<bool> mask(entries_.size(), false);
+    const QString nameQuery = SearchKey(query, true);
+    const QString readingQuery = SearchKey(query, false);
+    const QString romajiQuery = RomajiKey(query);
+    if (nameQuery.isEmpty() && readingQuery.isEmpty())
+        return mask;
+    for (size_t i = 0; i < entries_.size(); ++i)
+        mask[i] = kindOf(entries_[i], nameQuery, readingQuery, romajiQuery) != MatchKind::None;
+    return mask;
 }

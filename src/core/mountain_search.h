@@ -38,6 +38,8 @@ public:
     // substring; within each, higher elevation first, then record order.
     // An empty query matches nothing; at most `limit` hits.
     QList<SearchHit> find(const QString& query, int limit = 200) const;
+    // Whether each record matches at all, by record; none for an empty query.
+    std::vector<bool> matchMask(const QString& query) const;
 
 private:
     struct Entry {
@@ -46,5 +48,8 @@ private:
         QStringList romaji;    // the same folded as romaji (RomajiKey)
         float hyoko = 0;
     };
+    static MatchKind kindOf(const Entry& e, const QString& nameQuery, const QString& readingQuery,
+                            const QString& romajiQuery);
+
     std::vector<Entry> entries_;
 };

@@ -95,6 +95,8 @@ public:
     int16_t readInt16(Key k) { return readInt<int16_t>(k, int16_t(DefaultOf(k))); }
     int32_t readInt32(Key k) { return readInt<int32_t>(k, DefaultOf(k)); }
 
+    bool hasSection(const char* section) { return settings_.childGroups().contains(QLatin1String(section)); }
+
     // A flag is stored as -1 (true) or 0 (false); any other value gives the
     // default.
     bool readFlag(Key k)
@@ -281,6 +283,29 @@ Report SaveFileSettings(State& s)
     store.writeInt(Key::InitReadData, s.InitReadData);
     store.writeText(Key::MtDataFile, s.MtDataFile);
     store.writeText(Key::TownDataFile, s.TownDataFile);
+    return store.commit();
+}
+
+void LoadListSettings(State& s)
+{
+    Store store(s.StoredSettings);
+    s.ListShown = store.readInt16(Key::ListShown);
+    s.ListWidth = store.readInt16(Key::ListWidth);
+    s.ListSortColumn = store.readInt16(Key::ListSortColumn);
+    s.ListSortOrder = store.readInt16(Key::ListSortOrder);
+}
+
+Report SaveListSettings(State& s)
+{
+    Store store(s.StoredSettings);
+    const bool firstRun = s.ListShown == DefaultOf(Key::ListShown) && s.ListWidth == DefaultOf(Key::ListWidth)
+        && s.ListSortColumn == DefaultOf(Key::ListSortColumn) && s.ListSortOrder == DefaultOf(Key::ListSortOrder);
+    if (firstRun && !store.hasSection(KeyOf(Key::ListShown).section))
+        return Report();
+    store.writeInt(Key::ListShown, s.ListShown);
+    store.writeInt(Key::ListWidth, s.ListWidth);
+    store.writeInt(Key::ListSortColumn, s.ListSortColumn);
+    store.writeInt(Key::ListSortOrder, s.ListSortOrder);
     return store.commit();
 }
 

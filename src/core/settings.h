@@ -34,6 +34,12 @@ void LoadSettings(State& s);
 // written is reported as by SaveSettings.
 [[nodiscard]] Report SaveFileSettings(State& s);
 
+// The mountain list's keys, in a section "List" of their own. Nothing is
+// written while they have their first-run values and the file has no such
+// section, so a user who never opened the list keeps the file as it was.
+void LoadListSettings(State& s);
+[[nodiscard]] Report SaveListSettings(State& s);
+
 // The interface language chosen in 設定 > 言語, in a section of its own:
 // key "UiLanguage" of section "Language", "auto", "ja" or "en" (absent or
 // anything else is "auto"). It takes effect at the next start.

@@ -36,4 +36,8 @@ const std::array<SettingKey, size_t(Key::Count)> kSettingKeys{{
     {"Overlay", "Sanmei4", SettingType::Flag, kFalse, nullptr},
     {"Overlay", "Sanmei16", SettingType::Flag, kFalse, nullptr},
     {"Overlay", "ScaleBar", SettingType::Flag, kFalse, nullptr},
+    {"List", "Shown", SettingType::Flag, kFalse, nullptr},
+    {"List", "Width", SettingType::Int16, 0, nullptr},
+    {"List", "SortColumn", SettingType::Int16, -1, nullptr},
+    {"List", "SortOrder", SettingType::Int16, 0, nullptr},
 }};

@@ -53,6 +53,10 @@ enum class Key : int {
     Sanmei4,
     Sanmei16,
     ScaleBar,
+    ListShown,  // the mountain list beside the map
+    ListWidth,
+    ListSortColumn,  // -1: database order
+    ListSortOrder,   // 1: descending
     Count,
 };
 

@@ -81,6 +81,14 @@ struct State {
 
     QString DirSetPath;
 
+    // The mountain list beside the map: shown (kTrue/kFalse), its width in
+    // pixels (0: its own default), the sorted column (-1: database order)
+    // and the direction (0 up, 1 down).
+    int16_t ListShown = kFalse;
+    int16_t ListWidth = 0;
+    int16_t ListSortColumn = -1;
+    int16_t ListSortOrder = 0;
+
     // Window geometry, twips.
     int16_t Kumoro_Top = 0, Kumoro_Left = 0, Kumoro_Width = 0, Kumoro_Height = 0;
     int16_t MtDat_Top = 0, MtDat_Left = 0, MtDat_Width = 0, MtDat_Height = 0;

@@ -138,6 +138,7 @@ void TestMainLifecycle::layoutAndCaptions()
                           "-",
                           "  山名を表示(&N)",
                           "  縮尺ﾊﾞｰ(&M)",
+                          "  山リスト(&L)",
                           "設定(&O)",
                           "  ﾌｧｲﾙ(&M)...",
                           "  表示(&D)...",

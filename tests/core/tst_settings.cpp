@@ -79,6 +79,7 @@ private slots:
     void garbageStoreThatCannotBeReplacedWarns();
     void saveCountsWhenTheFileWasReplaced();
     void interruptedSaveLeftoversRemoved();
+    void listKeysInTheirOwnSection();
     void anotherInstancesChangesSurviveExit();
 };
 
@@ -519,6 +520,41 @@ void TestSettings::interruptedSaveLeftoversRemoved()
     for (const QString& name : left)
         if (name != QLatin1String("Kumoro.ini") && !QDir(dir).remove(name))
             QDir(dir).rmdir(name);
+}
+
+// Never written for a user who never changed the list; once written, kept
+// in "List" and read back, beside the other sections' keys.
+void TestSettings::listKeysInTheirOwnSection()
+{
+    WriteStore("[Window]\nKumoro_Top=1\n");
+    auto s = FreshState();
+    LoadListSettings(*s);
+    QCOMPARE(s->ListShown, kFalse);
+    QCOMPARE(s->ListSortColumn, int16_t(-1));
+    QVERIFY(SaveListSettings(*s).empty());
+    QCOMPARE(StoreBytes(), QByteArray("[Window]\nKumoro_Top=1\n"));
+
+    s->ListShown = kTrue;
+    s->ListWidth = 420;
+    s->ListSortColumn = 2;
+    s->ListSortOrder = 1;
+    QVERIFY(SaveListSettings(*s).empty());
+    QCOMPARE(Stored(QStringLiteral("Window/Kumoro_Top")), QStringLiteral("1"));
+    QCOMPARE(Stored(QStringLiteral("List/Width")), QStringLiteral("420"));
+    auto back = FreshState();
+    LoadListSettings(*back);
+    QCOMPARE(back->ListShown, kTrue);
+    QCOMPARE(back->ListWidth, int16_t(420));
+    QCOMPARE(back->ListSortColumn, int16_t(2));
+    QCOMPARE(back->ListSortOrder, int16_t(1));
+
+    // Back to the first-run values: the existing section follows them.
+    back->ListShown = kFalse;
+    back->ListWidth = 0;
+    back->ListSortColumn = -1;
+    back->ListSortOrder = 0;
+    QVERIFY(SaveListSettings(*back).empty());
+    QCOMPARE(Stored(QStringLiteral("List/Shown")), QStringLiteral("0"));
 }
 
 void TestSettings::anotherInstancesChangesSurviveExit()

@@ -828,6 +828,52 @@ def scenario(s, exe, work):
         raise Failure("Kumoro.ini after the second Exit: view %s, expected the dragged %s"
                       % (got, (rd.x0, rd.y0, rd.x1, rd.y1)))
     print("the stored view follows the search, the wheel and the drag")
+
+    # --- The mountain list: by 標高, highest first; Enter opens it ---------
+    with open(ini_path, "a") as f:
+        f.write("\n[List]\nShown=0\nWidth=0\nSortColumn=2\nSortOrder=1\n")
+    window_keys = dict(read_ini()["Window"])
+    s.start_app(exe, config)
+    main = s.wait_window("^Kumoro$", "list run")
+    v = ViewChecker(s)
+    expected, _ = view(rd, 4, shown=everyone + [3])
+    v.wait_view(expected, "list run: the stored view")
+    _, _, w0, _ = s.geometry(main, frame=True)
+
+    def width_becomes(wanted):
+        def done():
+            deadline = time.time() + WAIT / 4
+            while time.time() < deadline:
+                if wanted(s.geometry(main, frame=True)[2]):
+                    return True
+                time.sleep(0.1)
+            return False
+        return done
+    menu("v", "l", width_becomes(lambda w: w > w0), "表示(&V) > 山リスト(&L)")
+    s.xdo("key", "Down")                 # from the filter field to the first row
+    h, vv = km.centre_values(4, yari["lat"], yari["lon"])
+    rl = km.vscroll(km.hscroll(rd, h, 4), vv, 4)
+    expected, plots = view(rl, 4, shown=everyone + [3])
+    mx, my = km.world_to_pixel(rl, 4, yari["lat"], yari["lon"])
+    masked = km.copy_image(expected)
+    for y in range(max(0, my - 40), min(399, my + 24)):
+        for x in range(max(0, mx - 70), min(399, mx + 80)):
+            masked[y][x] = None
+    v.wait_view(masked, "the list's first row by 標高 descending (槍ヶ岳) centred")
+    s.xdo("key", "Return")
+    s.wait_window("^山岳データ$", "Enter on the list's first row")
+    print("the list sorted by 標高 descending: 槍ヶ岳 first, centred, Enter opened 山岳データ")
+    menu("v", "l", width_becomes(lambda w: w == w0), "表示(&V) > 山リスト(&L) again")
+    menu("f", "x", ended, "ﾌｧｲﾙ(&F) > 終了(&X), list run")
+    if s.app.returncode != 0:
+        raise Failure("the program ended with status %d after the list run" % s.app.returncode)
+    after = read_ini()
+    if dict(after["Window"])["Kumoro_Width"] != window_keys["Kumoro_Width"]:
+        raise Failure("the list changed the stored width: %s, before %s"
+                      % (dict(after["Window"])["Kumoro_Width"], window_keys["Kumoro_Width"]))
+    if (after["List"]["Shown"], after["List"]["SortColumn"], after["List"]["SortOrder"]) != ("0", "2", "1"):
+        raise Failure("Kumoro.ini [List] after the list run: %s" % dict(after["List"]))
+    rd = rl
     final = rd
     if s.session:
         # --- Exit and start again: the stored outer frames stay put ------
