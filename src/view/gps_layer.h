@@ -1,0 +1,31 @@
+#pragma once
+// The GPS logs drawn into the view: each shown log as a 3-pixel line in its
+// own colour, between the sheets and the towns.
+#include "core/display_rules.h"
+
+#include <QImage>
+#include <QRgb>
+#include <array>
+#include <cstdint>
+#include <span>
+
+class TrackShape;
+
+// The logs' colours in turn. None of them is a colour of the sheets
+// (greens, browns, light blues, a grey purple), of the town flags (red),
+// of the triangles (blue, magenta), of the names (black) or of the cyan
+// background.
+constexpr std::array<QRgb, 6> kGpsLogPalette = {0xffff6600, 0xff8800cc, 0xff009900, 0xffcc0066, 0xff996600, 0xff006666};
+QRgb GpsLogColour(int index);
+
+struct GpsLogDrawing {
+    const TrackShape* shape = nullptr;
+    QRgb colour = kGpsLogPalette[0];
+};
+
+// Draws the logs into image, which shows the world rectangle x0 (west) …
+// x1 (east), y0 (north) … y1 (south) over its whole width and height. Points
+// land where a summit at the same place has its marker (with the same
+// offset per magnification).
+void DrawGpsLogs(QImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Magnification m,
+                 std::span<const GpsLogDrawing> logs);
