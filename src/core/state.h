@@ -3,6 +3,7 @@
 // every procedure by reference, so that each test can build its own.
 #include "core/climb_log.h"
 #include "core/display_rules.h"
+#include "core/gps_logs.h"
 #include "core/records.h"
 
 #include <QString>
@@ -75,6 +76,9 @@ struct State {
     ClimbLog Climbs;
     QString ClimbLogFile;
     QString ClimbLogBlocked;
+
+    // The GPS logs opened, in the order listed.
+    std::vector<GpsLog> GpsLogs;
 
     // Display options.
     MountainDisplay Disp = MountainDisplay::Never;

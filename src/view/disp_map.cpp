@@ -6,6 +6,7 @@
 #include "core/platform.h"
 #include "core/state.h"
 #include "view/compose.h"
+#include "view/gps_layer.h"
 #include "view/map_canvas.h"
 #include "view/overlays.h"
 #include "view/sheets.h"
@@ -16,6 +17,7 @@ void DispMap(State& s, Platform& platform, MapCanvas& canvas, int32_t x0, int32_
     if (!platform.show(LoadMap(s, canvas, x0, y0, x1, y1)))
         return;
     DrawMap(s, canvas, x0, y0, x1, y1);
+    DrawGpsLogLayer(s, canvas, x0, y0, x1, y1);
     DrawTown(s, canvas, x0, y0, x1, y1);
     if (MountainsShownAt(s, s.Ex_Level))
         DrawYama(s, canvas, x0, y0, x1, y1);

@@ -1,10 +1,13 @@
 #include "view/gps_layer.h"
 
+#include "core/state.h"
+#include "core/track_shape.h"
+#include "view/map_canvas.h"
 #include "view/overlays.h"
-#include "view/track_shape.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -112,4 +115,14 @@ void DrawGpsLogs(QImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1, 
             }
         }
     }
+}
+
+void DrawGpsLogLayer(const State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
+{
+    std::vector<GpsLogDrawing> drawings;
+    for (const GpsLog& log : s.GpsLogs)
+        if (log.shown && log.shape)
+            drawings.push_back({log.shape.get(), GpsLogColour(log.colour)});
+    if (!drawings.empty())
+        DrawGpsLogs(canvas.image(), x0, y0, x1, y1, s.Ex_Level, drawings);
 }

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <span>
 
+class MapCanvas;
 class TrackShape;
+struct State;
 
 // The logs' colours in turn. None of them is a colour of the sheets
 // (greens, browns, light blues, a grey purple), of the town flags (red),
@@ -29,3 +31,6 @@ struct GpsLogDrawing {
 // offset per magnification).
 void DrawGpsLogs(QImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Magnification m,
                  std::span<const GpsLogDrawing> logs);
+
+// The layer of the redraw: every shown log of the state, in list order.
+void DrawGpsLogLayer(const State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1);

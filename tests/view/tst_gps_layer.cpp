@@ -2,8 +2,8 @@
 // the pixel nearest the exact line at every step along its longer axis,
 // three pixels across, and a 3 x 3 square at every point.
 #include "core/gps_track.h"
+#include "core/track_shape.h"
 #include "view/gps_layer.h"
-#include "view/track_shape.h"
 
 #include <QDir>
 #include <QPoint>

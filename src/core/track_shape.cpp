@@ -1,4 +1,4 @@
-#include "view/track_shape.h"
+#include "core/track_shape.h"
 
 #include "core/gps_track.h"
 
