@@ -23,6 +23,7 @@ class QMenu;
 class QToolButton;
 class frmClimbs;
 class frmFileSet;
+class frmGpsLogs;
 class frmMtDat;
 class MapInputController;
 class MarkRing;
@@ -56,12 +57,14 @@ public:
     QMenu* mnuFile = nullptr;
     QAction* mnuFile_Read = nullptr;
     QAction* mnuGpx = nullptr;
+    QAction* mnuGpsOpen = nullptr;  // ﾌｧｲﾙ > GPSログを開く
     QAction* mnuExit = nullptr;
     QMenu* mnuDisp = nullptr;
     QAction* mnuBig = nullptr;
     QAction* mnuSmall = nullptr;
     QAction* mnuDispExtract = nullptr;
     QAction* mnuClimbs = nullptr;
+    QAction* mnuGpsLogs = nullptr;  // 表示 > GPSログ
     QAction* mnuFind = nullptr;
     QMenu* mnuOption = nullptr;
     QAction* mnuMapFile = nullptr;
@@ -83,6 +86,10 @@ public:
     frmMtDat* detailWindow() const;
     frmFileSet* fileSettings() const;
     frmClimbs* climbsWindow() const;
+    frmGpsLogs* gpsLogsWindow() const;
+
+    // Opens GPS logs as the menu command and a drop on the window do.
+    void OpenGpsLogFiles(const QStringList& paths);
 
 signals:
     // The main window has unloaded: the program ends.
@@ -91,6 +98,8 @@ signals:
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     friend class HandlerScope;
@@ -161,6 +170,13 @@ private:
     void ClimbLogChanged();
     void OpenClimbLogAtStart();
 
+    // GPS logs (frmMain_gps.cpp).
+    void mnuGpsOpen_Click();
+    void mnuGpsLogs_Click();
+    void GpsLogsChanged();
+    void frmGpsLogs_ShowOnMap(int log);
+    void RestoreGpsLogsAtStart();
+
     void DispMapView();  // DispMap with the view rectangle
     void ForgetWaku();   // erase a drawn frame before a redraw
     // The detail window (frmMain_detail.cpp).
@@ -175,6 +191,7 @@ private:
     QPointer<frmMtDat> mtDat_;
     QPointer<frmFileSet> fileSet_;
     QPointer<frmClimbs> climbs_;
+    QPointer<frmGpsLogs> gpsLogs_;
 
     // Activation events that arrive while a handler runs (a message box or
     // a modal dialog hands the activation back) are handled once it ends.

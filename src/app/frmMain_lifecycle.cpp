@@ -68,6 +68,7 @@ void frmMain::Form_Load()
         LoadMtData(s_, platform_);
     DatabaseChanged();
     OpenClimbLogAtStart();
+    RestoreGpsLogsAtStart();
 
     // 12, 13. Show again and draw the first complete view.
     show();

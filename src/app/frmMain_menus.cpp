@@ -34,6 +34,7 @@ void frmMain::BuildMenus()
     mnuFile = bar->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
     mnuFile_Read = mnuFile->addAction(QStringLiteral("ﾃﾞｰﾀ読み込み(&D)..."));
     mnuGpx = mnuFile->addAction(QStringLiteral("GPXで書き出し(&G)..."));
+    mnuGpsOpen = mnuFile->addAction(tr("GPSログを開く(&T)..."));
     mnuFile->addSeparator();
     mnuExit = mnuFile->addAction(QStringLiteral("終了(&X)"));
 
@@ -43,6 +44,7 @@ void frmMain::BuildMenus()
     mnuDisp->addSeparator();
     mnuDispExtract = mnuDisp->addAction(QStringLiteral("抽出(&E)"));
     mnuClimbs = mnuDisp->addAction(QStringLiteral("登頂記録(&K)..."));
+    mnuGpsLogs = mnuDisp->addAction(tr("GPSログ(&G)"));
     mnuDisp->addSeparator();
     mnuFind = mnuDisp->addAction(QStringLiteral("山を検索(&F)"));
     mnuFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
@@ -76,6 +78,8 @@ void frmMain::BuildMenus()
 
     connectHandler(mnuFile_Read, &QAction::triggered, &frmMain::mnuFile_Read_Click);
     connectHandler(mnuGpx, &QAction::triggered, &frmMain::mnuGpx_Click);
+    connectHandler(mnuGpsOpen, &QAction::triggered, &frmMain::mnuGpsOpen_Click);
+    connectHandler(mnuGpsLogs, &QAction::triggered, &frmMain::mnuGpsLogs_Click);
     connectHandler(mnuExit, &QAction::triggered, &frmMain::mnuExit_Click);
     connectHandler(mnuDisp, &QMenu::aboutToShow, &frmMain::mnuDisp_Click);
     connectHandler(mnuBig, &QAction::triggered, &frmMain::cmdMapBig_Click);

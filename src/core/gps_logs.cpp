@@ -18,7 +18,7 @@ int freeColour(const std::vector<GpsLog>& logs, int paletteSize)
     return int(logs.size()) % paletteSize;
 }
 
-constexpr int kPaletteSize = 6;
+constexpr int kPaletteSize = int(kGpsLogPalette.size());
 
 void fill(GpsLog& log, GpsTrack&& track)
 {
@@ -35,6 +35,11 @@ std::unique_ptr<QSettings> store()
 }
 
 }  // namespace
+
+uint32_t GpsLogColour(int index)
+{
+    return kGpsLogPalette[((index % kPaletteSize) + kPaletteSize) % kPaletteSize];
+}
 
 Report OpenGpsLogs(std::vector<GpsLog>& logs, const QStringList& paths)
 {

@@ -8,8 +8,18 @@
 #include "core/track_stats.h"
 
 #include <QStringList>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
+
+// The logs' colours (ARGB) in turn. None of them is a colour of the sample
+// sheets (greens, browns, light blues, a grey purple), of the town flags
+// (red), of the triangles (blue, magenta), of the names (black) or of the
+// cyan background.
+constexpr std::array<uint32_t, 6> kGpsLogPalette = {0xffff6600, 0xff8800cc, 0xff009900,
+                                                    0xffcc0066, 0xff996600, 0xff006666};
+uint32_t GpsLogColour(int index);
 
 struct GpsLog {
     QString path;

@@ -24,11 +24,16 @@ bool validIndex(const State& s, int mtIndex)
 QPoint CentreScrollValues(const State& s, const MapView& view, int mtIndex)
 {
     const MtRecord& r = s.MtData[mtIndex];
+    return CentreScrollValuesAt(s, view, r.Lat, r.Lon);
+}
+
+QPoint CentreScrollValuesAt(const State& s, const MapView& view, double lat, double lon)
+{
     const double level = Factor(s.Ex_Level) > 0 ? Factor(s.Ex_Level) : 1;
     // Markers sit MarkerOffset pixels right of and below their position.
     const double towardsCentre = kCentre - MarkerOffset(s.Ex_Level);
-    const double x0 = r.Lon - towardsCentre * s.UnitsPerPixelX / level;
-    const double y0 = r.Lat + towardsCentre * s.UnitsPerPixelY / level;
+    const double x0 = lon - towardsCentre * s.UnitsPerPixelX / level;
+    const double y0 = lat + towardsCentre * s.UnitsPerPixelY / level;
     // A horizontal value lands on a whole sheet pixel after the snap: take
     // the nearest such value rather than letting the snap round down.
     const double pixelUnits = s.UnitsPerPixelX > 0 ? s.UnitsPerPixelX : kScrollUnit;

@@ -76,12 +76,6 @@ private:
 
 }  // namespace
 
-QRgb GpsLogColour(int index)
-{
-    const int n = int(kGpsLogPalette.size());
-    return kGpsLogPalette[((index % n) + n) % n];
-}
-
 void DrawGpsLogs(QImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Magnification m,
                  std::span<const GpsLogDrawing> logs)
 {

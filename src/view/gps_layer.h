@@ -2,6 +2,7 @@
 // The GPS logs drawn into the view: each shown log as a 3-pixel line in its
 // own colour, between the sheets and the towns.
 #include "core/display_rules.h"
+#include "core/gps_logs.h"
 
 #include <QImage>
 #include <QRgb>
@@ -12,13 +13,6 @@
 class MapCanvas;
 class TrackShape;
 struct State;
-
-// The logs' colours in turn. None of them is a colour of the sheets
-// (greens, browns, light blues, a grey purple), of the town flags (red),
-// of the triangles (blue, magenta), of the names (black) or of the cyan
-// background.
-constexpr std::array<QRgb, 6> kGpsLogPalette = {0xffff6600, 0xff8800cc, 0xff009900, 0xffcc0066, 0xff996600, 0xff006666};
-QRgb GpsLogColour(int index);
 
 struct GpsLogDrawing {
     const TrackShape* shape = nullptr;
