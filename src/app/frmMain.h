@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 
+class ClimbLogWatch;
 class MapView;
 class Platform;
 class QAction;
@@ -168,6 +169,7 @@ private:
     void frmClimbs_Centre(int mtIndex);
     void mnuGpx_Click();
     void ClimbLogChanged();
+    void ClimbLogChangedElsewhere();
     void OpenClimbLogAtStart();
 
     // GPS logs (frmMain_gps.cpp).
@@ -192,6 +194,7 @@ private:
     QPointer<frmFileSet> fileSet_;
     QPointer<frmClimbs> climbs_;
     QPointer<frmGpsLogs> gpsLogs_;
+    ClimbLogWatch* climbWatch_ = nullptr;
 
     // Activation events that arrive while a handler runs (a message box or
     // a modal dialog hands the activation back) are handled once it ends.

@@ -3,10 +3,12 @@
 #include "app/frmMain.h"
 
 #include "core/climb_log_file.h"
+#include "core/climb_log_watch.h"
 #include "core/climb_store.h"
 #include "core/gpx_writer.h"
 #include "core/platform.h"
 #include "core/state.h"
+#include "dialogs/climb_controls.h"
 #include "dialogs/frmClimbs.h"
 #include "dialogs/frmMtDat.h"
 #include "view/centre_on.h"
@@ -22,6 +24,11 @@ void frmMain::OpenClimbLogAtStart()
     const QString message = OpenClimbLog(s_, QDate::currentDate());
     if (!message.isEmpty())
         platform_.messageBox(message, MsgIcon::Exclamation);
+    if (!climbWatch_) {
+        climbWatch_ = new ClimbLogWatch(s_, this);
+        connectHandler(climbWatch_, &ClimbLogWatch::changed, &frmMain::ClimbLogChangedElsewhere);
+    }
+    climbWatch_->watch();
 }
 
 frmClimbs* frmMain::climbsWindow() const
@@ -64,8 +71,17 @@ void frmMain::mnuGpx_Click()
         platform_.messageBox(result.message, MsgIcon::Exclamation);
 }
 
+void frmMain::ClimbLogChangedElsewhere()
+{
+    if (mtDat_)
+        mtDat_->climb->followLog();
+    ClimbLogChanged();
+}
+
 void frmMain::ClimbLogChanged()
 {
+    if (climbWatch_)
+        climbWatch_->watch();  // the log's folder may be new
     ForgetWaku();
     DispMapView();
     if (climbs_)

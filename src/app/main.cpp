@@ -3,6 +3,7 @@
 #include "app/qt_japanese.h"
 #include "app/qt_platform.h"
 #include "core/state.h"
+#include "core/xdg_dirs.h"
 #include "kumoro/build_info.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 
 int main(int argc, char* argv[])
 {
+    IgnoreRelativeXdgDirectories();
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(KUMORO_VERSION));
     // Lets the desktop match the window to its menu entry and icon.

@@ -18,6 +18,7 @@ struct ClimbEntry {
     int32_t Lon = 0;  // x-units
     QDate Date;       // day of the climb
     QString Memo;
+    bool operator==(const ClimbEntry&) const = default;
 };
 
 // Which summits the extraction keeps by the log.

@@ -78,6 +78,11 @@ QString ClimbLogPath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Kumoro/climbs.csv");
 }
 
+QString ClimbLogLockPath(const QString& logPath)
+{
+    return logPath + QStringLiteral(".lock");
+}
+
 ClimbLogReadResult ReadClimbLog(const QString& path)
 {
     const QFileInfo info(path);
@@ -137,6 +142,10 @@ ClimbLogReadResult ParseClimbLog(QByteArrayView bytes)
         entry.Memo = fields[5];
         if (entry.Sanmei.isEmpty())
             return Broken(line, QStringLiteral("山名がありません"));
+        if (entry.Sanmei.size() > kMaxClimbNameLength || entry.Yomi.size() > kMaxClimbNameLength)
+            return Broken(line, QStringLiteral("山名か読みが %1 字を超えています").arg(kMaxClimbNameLength));
+        if (entry.Memo.size() > kMaxClimbMemoLength)
+            return Broken(line, QStringLiteral("メモが %1 字を超えています").arg(kMaxClimbMemoLength));
         if (!PositionValue(fields[2], 90, 1, entry.Lat))
             return Broken(line, QStringLiteral("緯度 \"%1\" が正しくありません").arg(fields[2]));
         if (!PositionValue(fields[3], 180, kXUnitsPerSecond, entry.Lon))

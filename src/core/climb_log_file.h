@@ -3,6 +3,7 @@
 // a record: name, reading, latitude, longitude (D.MMSS as in the database),
 // date (YYYY-MM-DD), memo.
 #include "core/climb_log.h"
+#include "core/item_scanner.h"
 #include "core/save_file.h"
 
 #include <QByteArray>
@@ -13,8 +14,17 @@
 // The log's place: $XDG_DATA_HOME/Kumoro/climbs.csv (~/.local/share/... by default).
 QString ClimbLogPath();
 
-// A log larger than this is not read: no hand-kept log comes near it.
-constexpr qint64 kMaxClimbLogBytes = 4 * 1024 * 1024;
+// The lock file beside the log that Kumoros take while they change it.
+QString ClimbLogLockPath(const QString& logPath);
+
+// The longest name and reading: as long as the database's items may be.
+constexpr qsizetype kMaxClimbNameLength = kMaxItemLength;
+constexpr qsizetype kMaxClimbMemoLength = 2000;
+// A log larger than this is not read, nor written. It holds every summit of
+// a full database with the longest fields (three bytes a character, and the
+// rest of the line).
+constexpr qint64 kMaxClimbLogBytes = 64 * 1024 * 1024;
+static_assert(kMaxClimbLogBytes >= 64 + 2000 * (3 * (2 * kMaxClimbNameLength + kMaxClimbMemoLength) + 64));
 
 enum class ClimbLogStatus {
     Read,     // log holds the file's records

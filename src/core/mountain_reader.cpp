@@ -7,6 +7,7 @@
 #include "core/units.h"
 
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -92,18 +93,21 @@ void Notify(const std::function<void(const QString&)>& step, const QString& capt
 }
 
 // Steps after the file was read: progress, records, messages, extraction.
+// The records go into a table of their own that replaces s.MtData only when
+// the read succeeds: a failed read leaves the loaded database as it was.
 MtReadResult ReadMountains(State& s, QByteArrayView bytes, const ReadProgress& progress)
 {
     Notify(progress.started, QStringLiteral("データ読み込み開始"));
     const QString text = DecodeDataFile(bytes);
     ItemScanner scanner(text);
     MtReadResult result;
+    auto table = std::make_unique<decltype(s.MtData)>();
     int n = 0;
     while (!scanner.atEndOfData()) {
         MountainItems items;
         if (!ReadMountainItems(scanner, items))
             return ReadError();
-        MtRecord& record = s.MtData[size_t(n)];
+        MtRecord& record = (*table)[size_t(n)];
         StoreItems(items, record);
         if (record.Lat == 0) {
             // The unusable record ends the data; the one before it is taken
@@ -112,7 +116,7 @@ MtReadResult ReadMountains(State& s, QByteArrayView bytes, const ReadProgress& p
                 return ReadError();
             result.status = MtReadStatus::CutShort;
             result.recordIndex = n;
-            result.report.add(QStringLiteral("File Read Error in") + s.MtData[size_t(n - 1)].Sanmei
+            result.report.add(QStringLiteral("File Read Error in") + (*table)[size_t(n - 1)].Sanmei
                                   + QStringLiteral(" No ") + QString::number(n),
                               MsgIcon::None);
             --n;
@@ -125,7 +129,7 @@ MtReadResult ReadMountains(State& s, QByteArrayView bytes, const ReadProgress& p
         if (n % kProgressStep == 0)
             Notify(progress.advanced, QStringLiteral("データ読み込み中 %1件").arg(n));
         if (n > kMaxMountains) {
-            // The state is left as it is: the program ends.
+            // The loaded database is left as it is: the program ends.
             result.status = MtReadStatus::TooMany;
             result.recordIndex = n;
             result.report.end(TooManyText(), MsgIcon::Exclamation);
@@ -133,6 +137,7 @@ MtReadResult ReadMountains(State& s, QByteArrayView bytes, const ReadProgress& p
         }
     }
 
+    s.MtData.swap(*table);
     s.MtCount = int16_t(n);
     for (int i = 0; i < n; ++i)
         s.ExtIndex[size_t(i)] = int16_t(i);

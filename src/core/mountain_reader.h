@@ -23,9 +23,9 @@ struct MtReadResult {
     Report report;  // the messages to show, in order
 };
 
-// Reads the file named by s.MtDataFile into s.MtData; unless the read fails
-// or must end the program, sets MtCount and extracts every record
-// (ExtIndex, ExtCount). Reports the start and every 20 records through
+// Reads the file named by s.MtDataFile; unless the read fails or must end
+// the program, its records replace s.MtData, MtCount is set and every record
+// extracted (ExtIndex, ExtCount). Otherwise the state is not changed. Reports the start and every 20 records through
 // `progress`.
 MtReadResult ReadMtData(State& s, const ReadProgress& progress = {});
 

@@ -22,9 +22,14 @@ constexpr qint64 kMaxSettingsFileBytes = 1024 * 1024;
 // QSettings in user scope, INI format. It writes through a temporary file
 // renamed over the old one (atomic sync is its default, kept explicitly), so
 // a crash while saving never leaves a half-written file.
+// The keys are recorded in (or compared with) the stored texts: a key whose
+// value is what the file held is not written, and sync() keeps what the file
+// holds now for it.
 class Store {
 public:
-    Store() : settings_(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kumoro"), QStringLiteral("Kumoro"))
+    explicit Store(QHash<QString, QString>& stored)
+        : settings_(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kumoro"), QStringLiteral("Kumoro")),
+          stored_(stored)
     {
         settings_.setAtomicSyncRequired(true);
     }
@@ -32,8 +37,14 @@ public:
     // The stored text, or nullopt-like empty state through `found`.
     QString text(const QString& section, const QString& key, bool* found)
     {
-        const QVariant value = settings_.value(section + QLatin1Char('/') + key);
+        const QString path = section + QLatin1Char('/') + key;
+        const QVariant value = settings_.value(path);
         *found = value.isValid();
+        // A text the INI reader split into a list is written back whole.
+        if (value.typeId() == QMetaType::QString)
+            stored_.insert(path, value.toString());
+        else
+            stored_.remove(path);
         // An unquoted comma makes the INI reader split the text into a list;
         // the stored text is the list joined again.
         if (value.typeId() == QMetaType::QStringList)
@@ -47,6 +58,8 @@ public:
         QString value = text(section, key, &found);
         if (found && value.contains(QChar::ReplacementCharacter))
             StoredCp932Text(fileBytes(), section, key, value);
+        if (!found)
+            stored_.insert(section + QLatin1Char('/') + key, fallback);
         return found ? value : fallback;
     }
 
@@ -57,6 +70,8 @@ public:
     {
         bool found = false;
         const QString value = text(section, key, &found).trimmed();
+        if (!found)
+            stored_.insert(section + QLatin1Char('/') + key, QString::number(fallback));
         bool ok = false;
         const qlonglong n = value.toLongLong(&ok, 10);
         if (!found || !ok || n < std::numeric_limits<Int>::min() || n > std::numeric_limits<Int>::max())
@@ -66,7 +81,14 @@ public:
 
     void writeText(const QString& section, const QString& key, const QString& value)
     {
-        settings_.setValue(section + QLatin1Char('/') + key, value);
+        const QString path = section + QLatin1Char('/') + key;
+        // Unchanged, and the file holds the key (perhaps as another program
+        // wrote it since).
+        const auto stored = stored_.constFind(path);
+        if (stored != stored_.constEnd() && *stored == value && settings_.contains(path))
+            return;
+        settings_.setValue(path, value);
+        written_.insert(path, value);
     }
 
     void writeInt(const QString& section, const QString& key, qlonglong value)
@@ -74,6 +96,9 @@ public:
         // Written as text so the file holds "-1", "5688": never a typed value.
         writeText(section, key, QString::number(value));
     }
+
+    // A file the INI reader could not parse is replaced as a whole.
+    bool parsed() const { return settings_.status() != QSettings::FormatError; }
 
     // Writes the file now; on failure, one warning naming the file.
     Report commit()
@@ -86,6 +111,8 @@ public:
         Report report;
         if (!SaveReachedFile(status, before, StampOf(settings_.fileName())))
             report.add(QStringLiteral("設定を保存できませんでした。\r\n") + settings_.fileName(), MsgIcon::Exclamation);
+        else
+            stored_.insert(written_);
         return report;
     }
 
@@ -98,6 +125,8 @@ private:
     }
 
     QSettings settings_;
+    QHash<QString, QString>& stored_;
+    QHash<QString, QString> written_;
 };
 
 }  // namespace
@@ -105,7 +134,8 @@ private:
 void LoadSettings(State& s)
 {
     RemoveInterruptedSaves(SettingsFilePath());
-    Store store;
+    s.StoredSettings.clear();
+    Store store(s.StoredSettings);
     // The program directory, or the installed data directory when the
     // program directory holds no sample data.
     const QString dir = SampleDataDirectory(s.AppDir);
@@ -136,6 +166,8 @@ void LoadSettings(State& s)
     // near corner just read, stored or default.
     s.DispX1 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispX1"), DefaultDispX1(s));
     s.DispY1 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispY1"), DefaultDispY1(s));
+    if (!store.parsed())
+        s.StoredSettings.clear();
 }
 
 int32_t DefaultDispX1(const State& s)
@@ -148,9 +180,9 @@ int32_t DefaultDispY1(const State& s)
     return RoundEven32(s.DispY0 - (s.PicMapHeight - 1) * double(s.UnitsPerPixelY));
 }
 
-Report SaveSettings(const State& s)
+Report SaveSettings(State& s)
 {
-    Store store;
+    Store store(s.StoredSettings);
     store.writeText(kSectionKumoro, QStringLiteral("MapDir"), s.MapDir);
     store.writeText(kSectionKumoro, QStringLiteral("MtDataFile"), s.MtDataFile);
 
@@ -177,9 +209,9 @@ Report SaveSettings(const State& s)
     return store.commit();
 }
 
-Report SaveFileSettings(const State& s)
+Report SaveFileSettings(State& s)
 {
-    Store store;
+    Store store(s.StoredSettings);
     store.writeText(kSectionKumoro, QStringLiteral("MapDir"), s.MapDir);
     store.writeInt(kSectionKumoro, QStringLiteral("InitReadData"), s.InitReadData);
     store.writeText(kSectionKumoro, QStringLiteral("MtDataFile"), s.MtDataFile);

@@ -25,18 +25,20 @@ int32_t DefaultDispY1(const State& s);
 // Reads the 21 keys in order into the state. A value that is absent, empty,
 // not a number or too large for its variable yields the key's default. A
 // text whose bytes are not UTF-8 is read as CP932. Temporary files left by
-// an interrupted save are removed first.
+// an interrupted save are removed first. s.StoredSettings records the
+// file's texts.
 void LoadSettings(State& s);
 
-// Writes the persisted variables (MtDat_ keys only when MtDatLoaded). A
+// Writes the persisted variables (MtDat_ keys only when MtDatLoaded) that
+// differ from s.StoredSettings; the others keep what the file holds. A
 // store that cannot be written is reported once with a warning naming the
 // file.
-[[nodiscard]] Report SaveSettings(const State& s);
+[[nodiscard]] Report SaveSettings(State& s);
 
 // The file settings dialog's confirm: "MapDir", "InitReadData",
 // "MtDataFile", "TownDataFile" in section "Kumoro". A store that cannot be
 // written is reported as by SaveSettings.
-[[nodiscard]] Report SaveFileSettings(const State& s);
+[[nodiscard]] Report SaveFileSettings(State& s);
 
 // Path of the settings file (for messages and tests).
 QString SettingsFilePath();

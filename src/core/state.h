@@ -6,6 +6,7 @@
 #include "core/gps_logs.h"
 #include "core/records.h"
 
+#include <QHash>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -91,6 +92,13 @@ struct State {
     int16_t MtDat_Top = 0, MtDat_Left = 0, MtDat_Width = 0, MtDat_Height = 0;
 
     QString HelpFile;
+
+    // Each settings key ("Section/Key") with its text when the file was read
+    // (the default's for a key it did not hold) or last written by this
+    // program. A save leaves the keys whose value is unchanged since to
+    // whatever the file holds by then, so that another Kumoro's changes to
+    // them survive.
+    QHash<QString, QString> StoredSettings;
 
     // The directory that holds the program's executable, ending with "/".
     // Set by main() (tests set it to a fixture directory); the defaults of

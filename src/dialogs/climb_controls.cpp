@@ -1,11 +1,13 @@
 #include "dialogs/climb_controls.h"
 
+#include "core/climb_log_file.h"
 #include "core/climb_store.h"
 #include "core/state.h"
 #include "dialogs/dialog_fonts.h"
 #include "dialogs/twips_layout.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +15,8 @@
 
 namespace {
 
-constexpr int kMemoLength = 200;
+// An edit that has not changed for this long is written.
+constexpr int kSettleMs = 500;
 
 }  // namespace
 
@@ -38,7 +41,8 @@ ClimbControls::ClimbControls(State& s, QWidget* parent) : QWidget(parent), s_(s)
     txtMemo = new QLineEdit(this);
     txtMemo->setObjectName(QStringLiteral("txtMemo"));
     txtMemo->setPlaceholderText(QStringLiteral("メモ"));
-    txtMemo->setMaxLength(kMemoLength);
+    txtMemo->setMaxLength(int(kMaxClimbMemoLength));
+    txtMemo->setToolTip(QStringLiteral("メモ（%1字まで）").arg(kMaxClimbMemoLength));
     txtMemo->setFont(GothicFont(17));
     SetTwipsGeometry(txtMemo, 2916, 0, 2700, 348);
 
@@ -50,28 +54,51 @@ ClimbControls::ClimbControls(State& s, QWidget* parent) : QWidget(parent), s_(s)
     warning.setColor(QPalette::Window, QColor(0xff, 0xff, 0x00));
     warning.setColor(QPalette::WindowText, Qt::black);
     lblTozanError->setPalette(warning);
-    lblTozanError->setWordWrap(true);  // a long path takes a second line
+    lblTozanError->setWordWrap(true);  // a long path takes more lines: see ShowError
     SetTwipsGeometry(lblTozanError, 0, 396, 5616, 480);
     lblTozanError->hide();
+    errorHeight_ = lblTozanError->height();
+    rowHeight_ = TwipsToPixels(876);
 
-    // clicked, editingFinished: the user's changes only, not the filling.
+    settle_.setSingleShot(true);
+    settle_.setInterval(kSettleMs);
+    connect(&settle_, &QTimer::timeout, this, &ClimbControls::flushEdit);
+
+    // clicked, textEdited, editingFinished: the user's changes only, not the
+    // filling (dateChanged is blocked while filling).
     connect(chkTozan, &QCheckBox::clicked, this, &ClimbControls::chkTozan_Click);
     connect(dtpTozan, &QDateEdit::dateChanged, this, &ClimbControls::dtpTozan_Change);
+    connect(dtpTozan, &QDateEdit::editingFinished, this, &ClimbControls::flushEdit);
+    connect(txtMemo, &QLineEdit::textEdited, this, &ClimbControls::EditStarted);
     connect(txtMemo, &QLineEdit::editingFinished, this, &ClimbControls::txtMemo_Change);
+    // A program that ends normally keeps the last edit.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &ClimbControls::flushEdit);
     showRecord(nullptr);
+}
+
+ClimbControls::~ClimbControls()
+{
+    // The window is going: the edit is written without telling anyone.
+    if (editPending_ && hasRecord_ && chkTozan->isChecked())
+        MarkClimbed(s_, record_, dtpTozan->date(), txtMemo->text());
 }
 
 void ClimbControls::showRecord(const MtRecord* record)
 {
+    flushEdit();
     hasRecord_ = record != nullptr;
     if (record)
         record_ = *record;
-    lblTozanError->hide();
-    if (hasRecord_ && !s_.ClimbLogBlocked.isEmpty()) {
-        lblTozanError->setText(s_.ClimbLogBlocked);
-        lblTozanError->show();
-    }
+    HideError();
+    if (hasRecord_ && !s_.ClimbLogBlocked.isEmpty())
+        ShowError(s_.ClimbLogBlocked);
     Fill();
+}
+
+void ClimbControls::followLog()
+{
+    if (!editPending_)
+        Fill();
 }
 
 void ClimbControls::Fill()
@@ -79,6 +106,7 @@ void ClimbControls::Fill()
     const ClimbEntry* entry = hasRecord_ ? s_.Climbs.find(record_) : nullptr;
     const QSignalBlocker blockDate(dtpTozan);
     chkTozan->setChecked(entry != nullptr);
+    dtpTozan->setMaximumDate(QDate::currentDate());
     dtpTozan->setDate(entry ? entry->Date : QDate::currentDate());
     txtMemo->setText(entry ? entry->Memo : QString());
     txtMemo->setModified(false);
@@ -89,6 +117,8 @@ void ClimbControls::Fill()
 
 void ClimbControls::chkTozan_Click()
 {
+    settle_.stop();
+    editPending_ = false;
     if (!hasRecord_)
         return;
     if (chkTozan->isChecked())
@@ -99,16 +129,32 @@ void ClimbControls::chkTozan_Click()
 
 void ClimbControls::dtpTozan_Change()
 {
-    if (hasRecord_ && chkTozan->isChecked())
-        Save();
+    EditStarted();
+}
+
+void ClimbControls::EditStarted()
+{
+    if (!hasRecord_ || !chkTozan->isChecked())
+        return;
+    editPending_ = true;
+    settle_.start();
 }
 
 void ClimbControls::txtMemo_Change()
 {
-    if (!hasRecord_ || !txtMemo->isModified())
-        return;
+    if (txtMemo->isModified())
+        EditStarted();
     txtMemo->setModified(false);
-    if (chkTozan->isChecked())
+    flushEdit();
+}
+
+void ClimbControls::flushEdit()
+{
+    settle_.stop();
+    if (!editPending_)
+        return;
+    editPending_ = false;
+    if (hasRecord_ && chkTozan->isChecked())
         Save();
 }
 
@@ -120,7 +166,7 @@ void ClimbControls::Save()
 void ClimbControls::Report(const SaveResult& result)
 {
     if (result.ok) {
-        lblTozanError->hide();
+        HideError();
         chkTozan->setToolTip(QString());
         emit climbLogChanged();
         return;
@@ -129,7 +175,31 @@ void ClimbControls::Report(const SaveResult& result)
     const QString memo = txtMemo->text();
     Fill();
     txtMemo->setText(memo);
-    lblTozanError->setText(QStringLiteral("保存できません: ") + result.message);
+    ShowError(QStringLiteral("保存できません: ") + result.message);
     chkTozan->setToolTip(lblTozanError->text());
+}
+
+void ClimbControls::ShowError(const QString& text)
+{
+    // The line grows (and the row with it) until the whole text shows.
+    lblTozanError->setText(text);
+    const int height = qMax(errorHeight_, lblTozanError->heightForWidth(lblTozanError->width()));
+    lblTozanError->resize(lblTozanError->width(), height);
     lblTozanError->show();
+    SetHeight(qMax(rowHeight_, lblTozanError->y() + height));
+}
+
+void ClimbControls::HideError()
+{
+    lblTozanError->hide();
+    lblTozanError->resize(lblTozanError->width(), errorHeight_);
+    SetHeight(rowHeight_);
+}
+
+void ClimbControls::SetHeight(int height)
+{
+    if (height == this->height())
+        return;
+    resize(width(), height);
+    emit heightChanged();
 }

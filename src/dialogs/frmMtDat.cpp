@@ -121,6 +121,13 @@ void frmMtDat::AddClimbRow()
     setMinimumHeight(TwipsToPixels(5232));
     resize(TwipsSize(5952, 5232));
     connect(climb, &ClimbControls::climbLogChanged, this, &frmMtDat::climbLogChanged);
+    // A long message below the row makes the window taller while it shows.
+    connect(climb, &ClimbControls::heightChanged, this, [this] {
+        const int least = qMax(TwipsToPixels(5232), climb->geometry().bottom() + 1 + TwipsToPixels(5232 - 4296 - 876));
+        setMinimumHeight(least);
+        if (height() < least)
+            resize(width(), least);
+    });
 }
 
 void frmMtDat::BuildControls()

@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
@@ -413,14 +415,17 @@ void TestHelpWindow::resourcesOnlyFromTheHelpDirectory()
     HelpViewer viewer(platform);
     viewer.request(QStringLiteral("frmMain"), help.helpFile(), HelpCommand::Contents, 0);
     QVERIFY(platform.messages.empty());
+    QCOMPARE(ReadHelpResource(QFileInfo(help.helpFile()).path(), QUrl(reference)), loaded);
+
+    // The page answers every reference with a value: given none, Qt's rich
+    // text opens the reference as a file itself. The fixture's pictures are
+    // not images either, so they too show the placeholder.
     QTextBrowser* page = viewer.window()->page();
-    for (int type : {int(QTextDocument::ImageResource), int(QTextDocument::StyleSheetResource)}) {
-        const QVariant v = page->loadResource(type, QUrl(reference));
-        if (loaded.isEmpty())
-            QVERIFY2(!v.isValid(), qPrintable(v.toString()));
-        else
-            QCOMPARE(v.toByteArray(), loaded);
-    }
+    const QVariant image = page->loadResource(QTextDocument::ImageResource, QUrl(reference));
+    QCOMPARE(image.typeId(), int(QMetaType::QImage));
+    QCOMPARE(image.value<QImage>().size(), QSize(16, 16));
+    const QVariant style = page->loadResource(QTextDocument::StyleSheetResource, QUrl(reference));
+    QCOMPARE(style.toString(), loaded.isEmpty() ? QStringLiteral(" ") : QString::fromUtf8(loaded));
 }
 
 void TestHelpWindow::resourcePathIsInTheDirectory()

@@ -22,11 +22,31 @@ const QString kStart = QStringLiteral("データ読み込み開始");
 // so that a failed read can be seen to keep them.
 void FillEarlierDatabase(State& s)
 {
+    for (int i = 0; i < 7; ++i) {
+        s.MtData[size_t(i)].Sanmei = QStringLiteral("前の山%1").arg(i + 1);
+        s.MtData[size_t(i)].Lat = 100000 + i;
+        s.MtData[size_t(i)].Guide = QStringLiteral("案内");
+    }
     s.MtCount = 7;
     s.ExtCount = 3;
     s.ExtIndex[0] = 1;
     s.ExtIndex[1] = 4;
     s.ExtIndex[2] = 6;
+}
+
+// Every record of the table, the count and the extraction, as one text.
+QString DatabaseOf(const State& s)
+{
+    QString text = QStringLiteral("%1/%2:").arg(s.MtCount).arg(s.ExtCount);
+    for (int i = 0; i < s.ExtCount; ++i)
+        text += QString::number(s.ExtIndex[size_t(i)]) + QLatin1Char(',');
+    for (const MtRecord& r : s.MtData)
+        text += QStringLiteral("|%1,%2,%3,%4,%5,%6")
+                    .arg(r.Sanmei, r.Yomi, r.Guide)
+                    .arg(r.Lat)
+                    .arg(r.Lon)
+                    .arg(double(r.Hyoko));
+    return text;
 }
 
 MountainRow Numbered(int i)
@@ -160,7 +180,8 @@ void TestMountainReader::tooManyRecordsEndsProgram()
     QCOMPARE(platform.fatals.size(), size_t(1));
     QCOMPARE(platform.fatals[0].text, QStringLiteral("データ件数は２０００件までです\r\nプログラムを終了します"));
     QCOMPARE(platform.fatals[0].icon, MsgIcon::Exclamation);
-    QCOMPARE(s.MtData[2000].Sanmei, QStringLiteral("山2001"));
+    QCOMPARE(s.MtData[0].Sanmei, QStringLiteral("前の山1"));
+    QCOMPARE(s.MtData[2000].Sanmei, QString());
     QCOMPARE(s.MtCount, int16_t(7));
     QCOMPARE(platform.progressCaptions.constLast(), QStringLiteral("データ読み込み中 2000件"));
 }
@@ -182,7 +203,6 @@ void TestMountainReader::missingFile()
     QFETCH(QString, path);
     State s;
     FillEarlierDatabase(s);
-    s.MtData[0].Sanmei = QStringLiteral("前の山");
     s.MtDataFile = path;
     RecordingPlatform platform;
     LoadMtData(s, platform);
@@ -196,7 +216,7 @@ void TestMountainReader::missingFile()
     QCOMPARE(s.MtCount, int16_t(7));
     QCOMPARE(s.ExtCount, int16_t(3));
     QCOMPARE(s.ExtIndex[1], int16_t(4));
-    QCOMPARE(s.MtData[0].Sanmei, QStringLiteral("前の山"));
+    QCOMPARE(s.MtData[0].Sanmei, QStringLiteral("前の山1"));
 }
 
 void TestMountainReader::fileOverSizeBoundIsNotRead()
@@ -222,6 +242,9 @@ void TestMountainReader::readError_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("recordsKept");  // good records before the fault
+    QString fiveHundred;
+    for (int i = 1; i <= 500; ++i)
+        fiveHundred += MountainLine(Numbered(i));
 
     const auto cp932 = [](const QString& text) { return ToCp932(text); };
     MountainRow meizan = Numbered(2);
@@ -256,26 +279,30 @@ void TestMountainReader::readError_data()
     longName.Sanmei = QString(50 * 1024, u'x');
     QTest::newRow("name of 50 K characters") << cp932(first + MountainLine(longName)) << 1;
     QTest::newRow("one item only") << QByteArray("abc\r\n") << 0;
+    QTest::newRow("500 good records, 501 broken") << cp932(fiveHundred + MountainLine(meizan)) << 500;
 }
 
 void TestMountainReader::readError()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(int, recordsKept);
     State s;
     FillEarlierDatabase(s);
+    const QString before = DatabaseOf(s);
     s.MtDataFile = WriteFixtureFile(dir_, "error.csv", bytes);
     RecordingPlatform platform;
     LoadMtData(s, platform);
 
-    QCOMPARE(platform.events, QStringList({"busy", "progress-show", "message", "progress-hide", "default"}));
+    QStringList events = platform.events;
+    events.removeAll(QStringLiteral("progress"));  // every 20 good records
+    QCOMPARE(events, QStringList({"busy", "progress-show", "message", "progress-hide", "default"}));
     QCOMPARE(platform.messages[0].text, kReadError);
     QCOMPARE(platform.messages[0].icon, MsgIcon::Exclamation);
     QCOMPARE(s.MtCount, int16_t(7));
     QCOMPARE(s.ExtCount, int16_t(3));
     QCOMPARE(s.ExtIndex[2], int16_t(6));
-    if (recordsKept > 0)
-        QCOMPARE(s.MtData[0].Sanmei, QStringLiteral("山1"));
+    // Not one record of the loaded database is touched, however many good
+    // records came before the fault.
+    QCOMPARE(DatabaseOf(s), before);
 }
 
 void TestMountainReader::zeroLatitudeInLaterRecord_data()

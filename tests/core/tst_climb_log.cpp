@@ -7,8 +7,10 @@
 #include "core/gpx_writer.h"
 #include "core/state.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -88,6 +90,15 @@ private slots:
     void logThatIsADirectory();
     void unwritableDirectoryChangesNothing_data();
     void unwritableDirectoryChangesNothing();
+    void twoInstancesKeepEachOthersClimbs();
+    void severalChangesInOneWrite();
+    void refreshFollowsTheFile();
+    void limitsRefuseAndWriteNothing_data();
+    void limitsRefuseAndWriteNothing();
+    void readerBoundsTheFields_data();
+    void readerBoundsTheFields();
+    void fileSizeAtTheBound();
+    void interruptedSaveLeftoversRemoved();
     void extractionCriterion_data();
     void extractionCriterion();
     void extractAllSwitchesTheCriterionOff();
@@ -206,7 +217,8 @@ void TestClimbLog::brokenLogIsKeptAside_data()
             + "2025-08-11,\"\"\r\n\"\xff\xfe\",\"\",35,138,2025-08-11,\"\"\r\n"
                                    << 3 << QStringLiteral("UTF-8");
     QTest::newRow("quote not closed") << Header() + fuji + "2025-08-11,\"memo\r\n" << 2 << QStringLiteral("引用符");
-    QTest::newRow("50 MB") << Header() + QByteArray(50 * 1024 * 1024, 'x') << 0 << QStringLiteral("大きすぎ");
+    QTest::newRow("one byte over the bound")
+        << Header() + QByteArray(kMaxClimbLogBytes + 1 - Header().size(), 'x') << 0 << QStringLiteral("大きすぎ");
 }
 
 void TestClimbLog::brokenLogIsKeptAside()
@@ -289,6 +301,231 @@ void TestClimbLog::unwritableDirectoryChangesNothing()
     QVERIFY(!s->Climbs.isClimbed(kFuji));
     QVERIFY(s->Climbs.isClimbed(kKomaKiso));
     QCOMPARE(FileBytes(path), before);
+}
+
+void TestClimbLog::twoInstancesKeepEachOthersClimbs()
+{
+    const MtRecord ainodake = Summit(QStringLiteral("間ノ岳"), 128160, 497890, 1, 3190);
+    const MtRecord aosoreyama = Summit(QStringLiteral("青麻山"), 137000, 506000);
+    const MtRecord aonagi = Summit(QStringLiteral("青薙山"), 127800, 497800);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Kumoro/climbs.csv"));
+    auto a = NewState(path, {ainodake, aosoreyama, aonagi});
+    auto b = NewState(path, {ainodake, aosoreyama, aonagi});
+    QCOMPARE(OpenClimbLog(*a, QDate(2026, 5, 1)), QString());
+    QCOMPARE(OpenClimbLog(*b, QDate(2026, 5, 1)), QString());
+
+    QVERIFY(MarkClimbed(*a, ainodake, QDate(2025, 8, 1), QString()).ok);
+    QVERIFY(MarkClimbed(*b, aosoreyama, QDate(2025, 8, 2), QString()).ok);
+    QVERIFY(MarkClimbed(*a, aonagi, QDate(2025, 8, 3), QString()).ok);
+    ClimbLog onDisk = ReadClimbLog(path).log;
+    QCOMPARE(onDisk.size(), 3);
+    QCOMPARE(a->Climbs.entries(), onDisk.entries());  // a now shows b's climb too
+
+    // A log restored by hand meanwhile is the base of the next change.
+    WriteBytes(path, Header() + "\"富士山\",\"ふじさん\",35.2139,138.4339,2020-07-01,\"\"\r\n");
+    QVERIFY(UnmarkClimbed(*b, aosoreyama).ok);  // not in the file: nothing to write
+    QVERIFY(MarkClimbed(*b, aonagi, QDate(2025, 8, 4), QStringLiteral("b")).ok);
+    onDisk = ReadClimbLog(path).log;
+    QCOMPARE(onDisk.size(), 2);
+    QCOMPARE(onDisk.entries()[0].Sanmei, QStringLiteral("富士山"));
+    QCOMPARE(onDisk.entries()[1].Memo, QStringLiteral("b"));
+    QCOMPARE(b->Climbs.entries(), onDisk.entries());
+
+    // A file that cannot be read now is not written over.
+    const QByteArray broken = Header() + "\"x\",\"\",99.0000,138.0000,2020-01-01,\"\"\r\n";
+    WriteBytes(path, broken);
+    const SaveResult r = MarkClimbed(*a, ainodake, QDate(2025, 8, 5), QString());
+    QVERIFY(!r.ok);
+    QVERIFY2(r.message.contains(QStringLiteral("2 行目")), qPrintable(r.message));
+    QCOMPARE(FileBytes(path), broken);
+}
+
+void TestClimbLog::severalChangesInOneWrite()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("climbs.csv"));
+    auto s = NewState(path, {kFuji, kKomaKiso, kKomaKai});
+    QVERIFY(MarkClimbed(*s, kKomaKai, QDate(2020, 1, 1), QString()).ok);
+    const SaveResult r =
+        ApplyClimbChanges(*s,
+                          {MarkChange(kFuji, QDate(2025, 8, 1), QString()),
+                           MarkChange(kKomaKiso, QDate(2025, 8, 1), QString()), UnmarkChange(kKomaKai)},
+                          QDate(2026, 5, 1));
+    QVERIFY(r.ok);
+    QCOMPARE(ReadClimbLog(path).log.entries(), s->Climbs.entries());
+    QCOMPARE(s->Climbs.size(), 2);
+    QVERIFY(!s->Climbs.isClimbed(kKomaKai));
+
+    // One change out of bounds refuses them all.
+    const QByteArray before = FileBytes(path);
+    QVERIFY(!ApplyClimbChanges(*s, {UnmarkChange(kFuji), MarkChange(kKomaKai, QDate(2026, 5, 2), QString())},
+                               QDate(2026, 5, 1))
+                 .ok);
+    QCOMPARE(FileBytes(path), before);
+    QVERIFY(s->Climbs.isClimbed(kFuji));
+}
+
+void TestClimbLog::refreshFollowsTheFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("climbs.csv"));
+    auto a = NewState(path, {kFuji});
+    auto b = NewState(path, {kFuji});
+    QVERIFY(!RefreshClimbLog(*b));
+    QVERIFY(MarkClimbed(*a, kFuji, QDate(2025, 8, 1), QString()).ok);
+    QVERIFY(RefreshClimbLog(*b));
+    QVERIFY(b->Climbs.isClimbed(kFuji));
+    QVERIFY(!RefreshClimbLog(*b));
+    WriteBytes(path, "broken");  // kept as it was until the file reads again
+    QVERIFY(!RefreshClimbLog(*b));
+    QVERIFY(b->Climbs.isClimbed(kFuji));
+    QVERIFY(QFile::remove(path));
+    QVERIFY(RefreshClimbLog(*b));
+    QCOMPARE(b->Climbs.size(), 0);
+}
+
+void TestClimbLog::limitsRefuseAndWriteNothing_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("nameLength");
+    QTest::addColumn<int>("memoLength");
+    QTest::addColumn<bool>("ok");
+    const QDate today(2026, 5, 1);
+    QTest::newRow("today") << today << 3 << 0 << true;
+    QTest::newRow("tomorrow") << today.addDays(1) << 3 << 0 << false;
+    QTest::newRow("in 200 years") << QDate(2226, 12, 17) << 3 << 0 << false;
+    QTest::newRow("longest memo") << today << 3 << int(kMaxClimbMemoLength) << true;
+    QTest::newRow("memo one longer") << today << 3 << int(kMaxClimbMemoLength) + 1 << false;
+    QTest::newRow("longest name") << today << int(kMaxClimbNameLength) << 0 << true;
+    QTest::newRow("name one longer") << today << int(kMaxClimbNameLength) + 1 << 0 << false;
+}
+
+void TestClimbLog::limitsRefuseAndWriteNothing()
+{
+    QFETCH(QDate, date);
+    QFETCH(int, nameLength);
+    QFETCH(int, memoLength);
+    QFETCH(bool, ok);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("climbs.csv"));
+    auto s = NewState(path, {kFuji});
+    QVERIFY(MarkClimbed(*s, kFuji, QDate(2025, 8, 1), QString()).ok);
+    const QByteArray before = FileBytes(path);
+    MtRecord summit = Summit(QString(nameLength, u'山'), 128000, 497000);
+    const SaveResult r =
+        ApplyClimbChanges(*s, {MarkChange(summit, date, QString(memoLength, u'メ'))}, QDate(2026, 5, 1));
+    QCOMPARE(r.ok, ok);
+    QCOMPARE(s->Climbs.isClimbed(summit), ok);
+    if (ok) {
+        QCOMPARE(ReadClimbLog(path).log.entries(), s->Climbs.entries());  // and it reads back
+    } else {
+        QVERIFY(!r.message.isEmpty());
+        QCOMPARE(FileBytes(path), before);
+    }
+}
+
+void TestClimbLog::readerBoundsTheFields_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<bool>("read");
+    const QString longest(kMaxClimbNameLength, u'山');
+    const QString tooLong(kMaxClimbNameLength + 1, u'山');
+    QTest::newRow("longest fields") << longest << longest << QString(kMaxClimbMemoLength, u'"') << true;
+    QTest::newRow("name too long") << tooLong << QString() << QString() << false;
+    QTest::newRow("reading too long") << QStringLiteral("山") << tooLong << QString() << false;
+    QTest::newRow("memo too long") << QStringLiteral("山") << QString() << QString(kMaxClimbMemoLength + 1, u'x')
+                                   << false;
+}
+
+void TestClimbLog::readerBoundsTheFields()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reading);
+    QFETCH(QString, memo);
+    QFETCH(bool, read);
+    ClimbLog log;
+    log.set(ClimbEntry{name, reading, 128000, 497000 * 19, QDate(2020, 1, 1), memo});
+    const ClimbLogReadResult r = ParseClimbLog(ClimbLogBytes(log));
+    QCOMPARE(r.status == ClimbLogStatus::Read, read);
+    if (read)
+        QCOMPARE(r.log.entries(), log.entries());
+    else
+        QCOMPARE(r.line, 2);
+}
+
+void TestClimbLog::fileSizeAtTheBound()
+{
+    // Entries of one size, then one whose fields make the file exactly as
+    // large as the reader accepts.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("climbs.csv"));
+    const auto entry = [](int32_t lat, qsizetype name, qsizetype reading, qsizetype memo) {
+        return ClimbEntry{QString(name, u'n'), QString(reading, u'r'), lat,
+                          497000 * 19,         QDate(2020, 1, 1),      QString(memo, u'm')};
+    };
+    const auto lineBytes = [](const ClimbEntry& e) {
+        ClimbLog one;
+        one.set(e);
+        return ClimbLogBytes(one).size() - ClimbLogBytes(ClimbLog()).size();
+    };
+    const qint64 perEntry = lineBytes(entry(100000, kMaxClimbNameLength, kMaxClimbNameLength, 0));
+    const qint64 shortest = lineBytes(entry(100000, 1, 0, 0));
+    const qint64 count = (kMaxClimbLogBytes - ClimbLogBytes(ClimbLog()).size() - shortest) / perEntry;
+    ClimbLog log;
+    for (int32_t i = 0; i < count; ++i)
+        log.set(entry(100000 + i, kMaxClimbNameLength, kMaxClimbNameLength, 0));
+    QVERIFY(WriteClimbLog(path, log).ok);
+    const qint64 room = kMaxClimbLogBytes - QFileInfo(path).size() - shortest;
+    QVERIFY(room > 0 && room < perEntry);
+    const qsizetype memo = qMin<qint64>(room, kMaxClimbMemoLength);
+    const qsizetype name = 1 + qMin<qint64>(room - memo, kMaxClimbNameLength - 1);
+    const qsizetype reading = room - memo - (name - 1);
+    QVERIFY(reading <= kMaxClimbNameLength);
+    const ClimbEntry fits = entry(99999, name, reading, memo);
+
+    auto s = NewState(path);
+    QCOMPARE(OpenClimbLog(*s, QDate(2026, 5, 1)), QString());
+    QVERIFY(ApplyClimbChanges(*s, {ClimbChange{true, fits}}, QDate(2026, 5, 1)).ok);
+    QCOMPARE(QFileInfo(path).size(), kMaxClimbLogBytes);
+    QCOMPARE(int(ReadClimbLog(path).status), int(ClimbLogStatus::Read));
+
+    ClimbEntry oneMore = fits;
+    oneMore.Memo.chop(1);
+    oneMore.Memo += QStringLiteral("\"");  // two bytes in the file
+    const SaveResult r = ApplyClimbChanges(*s, {ClimbChange{true, oneMore}}, QDate(2026, 5, 1));
+    QVERIFY(!r.ok);
+    QVERIFY2(r.message.contains(QString::number(kMaxClimbLogBytes)), qPrintable(r.message));
+    QCOMPARE(QFileInfo(path).size(), kMaxClimbLogBytes);
+    QCOMPARE(s->Climbs.find(fits.Sanmei, fits.Lat, fits.Lon)->Memo, fits.Memo);
+}
+
+void TestClimbLog::interruptedSaveLeftoversRemoved()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("climbs.csv"));
+    auto s = NewState(path, {kFuji});
+    QVERIFY(MarkClimbed(*s, kFuji, QDate(2025, 8, 1), QString()).ok);
+    // A copy left by a save ended before its rename, and a fresh one that
+    // may belong to a save in progress.
+    const QString old = path + QStringLiteral(".AbCdEf");
+    const QString fresh = path + QStringLiteral(".GhIjKl");
+    WriteBytes(old, FileBytes(path));
+    WriteBytes(fresh, FileBytes(path));
+    {
+        QFile f(old);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        QFile log(path);
+        QVERIFY(log.open(QIODevice::ReadWrite));
+        QVERIFY(log.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(OpenClimbLog(*s, QDate(2026, 5, 1)), QString());
+    QVERIFY(!QFile::exists(old));
+    QVERIFY(QFile::exists(fresh));
+    QVERIFY(s->Climbs.isClimbed(kFuji));
 }
 
 void TestClimbLog::extractionCriterion_data()

@@ -1,9 +1,11 @@
 // Where the program finds the files it ships with: beside the executable
 // first (a build tree), else in the installed data directory relative to
 // it, and the defaults of the settings and the help file that follow.
+#include "core/climb_log_file.h"
 #include "core/data_dirs.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "core/xdg_dirs.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,6 +51,7 @@ private slots:
     void lookup();
     void installedProgramDefaultsPointIntoTheDataDirectory();
     void storedSettingsWinOverTheDataDirectory();
+    void relativeXdgDirectoriesAreIgnored();
 };
 
 void TestDataDirs::programDirectoryThenInstalledDataDirectory()
@@ -139,6 +142,35 @@ void TestDataDirs::storedSettingsWinOverTheDataDirectory()
     QCOMPARE(s->MapDir, QStringLiteral("/home/me/maps/"));
     QCOMPARE(s->MtDataFile, QStringLiteral("/home/me/Yamdat.csv"));
     QCOMPARE(s->TownDataFile, QStringLiteral("/home/me/Town.csv"));
+}
+
+void TestDataDirs::relativeXdgDirectoriesAreIgnored()
+{
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray data = qgetenv("XDG_DATA_HOME");
+    QVERIFY(QDir::isAbsolutePath(QString::fromLocal8Bit(config)));
+    qputenv("XDG_CONFIG_HOME", "relative/config");
+    qputenv("XDG_DATA_HOME", "relative/data");
+    qputenv("XDG_DATA_DIRS", "share:/usr/share::/usr/local/share");
+    qputenv("XDG_CONFIG_DIRS", "etc");
+    IgnoreRelativeXdgDirectories();
+    const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
+    const bool configDirsSet = qEnvironmentVariableIsSet("XDG_CONFIG_DIRS");
+    // (QSettings takes its directory once per process: the log's path shows
+    // what it would take.)
+    const QString log = ClimbLogPath();
+    qputenv("XDG_CONFIG_HOME", config);
+    qputenv("XDG_DATA_HOME", data);
+    qunsetenv("XDG_DATA_DIRS");
+
+    QCOMPARE(dataDirs, QByteArray("/usr/share:/usr/local/share"));
+    QVERIFY(!configDirsSet);
+    // The default under the home directory.
+    QCOMPARE(log, QDir::homePath() + QStringLiteral("/.local/share/Kumoro/climbs.csv"));
+    // Absolute ones are kept.
+    IgnoreRelativeXdgDirectories();
+    QCOMPARE(qgetenv("XDG_CONFIG_HOME"), config);
+    QCOMPARE(qgetenv("XDG_DATA_HOME"), data);
 }
 
 QTEST_GUILESS_MAIN(TestDataDirs)

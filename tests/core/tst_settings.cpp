@@ -77,6 +77,7 @@ private slots:
     void garbageStoreThatCannotBeReplacedWarns();
     void saveCountsWhenTheFileWasReplaced();
     void interruptedSaveLeftoversRemoved();
+    void anotherInstancesChangesSurviveExit();
 };
 
 void TestSettings::settingsFileIsTheUsersKumoroIni()
@@ -488,4 +489,49 @@ void TestSettings::interruptedSaveLeftoversRemoved()
 }
 
 QTEST_GUILESS_MAIN(TestSettings)
+void TestSettings::anotherInstancesChangesSurviveExit()
+{
+    WriteStore("[Kumoro]\nMapDir=/maps/\nMtDataFile=/data/Yamdat.csv\n[Disp]\nDispX0=9000000\nDispY0=150000\n");
+    auto a = FreshState();
+    auto b = FreshState();
+    LoadSettings(*a);
+    LoadSettings(*b);
+
+    // a saves new file settings; b's Exit, with the view moved, keeps them.
+    a->MapDir = QStringLiteral("/other maps/");
+    QVERIFY(SaveFileSettings(*a).empty());
+    b->DispX0 = 9100000;
+    QVERIFY(SaveSettings(*b).empty());
+    QCOMPARE(Stored(QStringLiteral("Kumoro/MapDir")), QStringLiteral("/other maps/"));
+    QCOMPARE(Stored(QStringLiteral("Disp/DispX0")), QStringLiteral("9100000"));
+
+    // A change made by hand meanwhile survives a's Exit too; a's own
+    // changed value (and nothing else) is written.
+    QByteArray bytes = StoreBytes();
+    bytes.replace("DispY0=150000", "DispY0=140000");
+    WriteStore(bytes);
+    a->Kumoro_Width = 8000;
+    QVERIFY(SaveSettings(*a).empty());
+    QCOMPARE(Stored(QStringLiteral("Disp/DispX0")), QStringLiteral("9100000"));
+    QCOMPARE(Stored(QStringLiteral("Disp/DispY0")), QStringLiteral("140000"));
+    QCOMPARE(Stored(QStringLiteral("Kumoro/MapDir")), QStringLiteral("/other maps/"));
+    QCOMPARE(Stored(QStringLiteral("Window/Kumoro_Width")), QStringLiteral("8000"));
+    // b found no such key and kept the default: a's value stays.
+    QVERIFY(SaveSettings(*b).empty());
+    QCOMPARE(Stored(QStringLiteral("Window/Kumoro_Width")), QStringLiteral("8000"));
+    QCOMPARE(Stored(QStringLiteral("Disp/DispY0")), QStringLiteral("140000"));
+
+    // One instance alone writes every key, as it always did.
+    QFile::remove(SettingsFilePath());
+    auto alone = FreshState();
+    LoadSettings(*alone);
+    QVERIFY(SaveSettings(*alone).empty());
+    const QByteArray first = StoreBytes();
+    QVERIFY(first.contains("Kumoro_Height=5688"));
+    auto again = FreshState();
+    LoadSettings(*again);
+    QVERIFY(SaveSettings(*again).empty());
+    QCOMPARE(StoreBytes(), first);
+}
+
 #include "tst_settings.moc"

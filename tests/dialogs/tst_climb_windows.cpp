@@ -2,6 +2,7 @@
 // dialog's criterion and the record window.
 #include "child_widget.h"
 #include "core/climb_log_file.h"
+#include "core/climb_log_watch.h"
 #include "core/climb_store.h"
 #include "core/extraction.h"
 #include "core/state.h"
@@ -9,6 +10,7 @@
 #include "dialogs/frmClimbs.h"
 #include "dialogs/frmDatExt.h"
 #include "dialogs/frmMtDat.h"
+#include "dialogs/window_geometry.h"
 #include "recording_platform.h"
 
 #include <QCheckBox>
@@ -59,8 +61,11 @@ private slots:
 
     void detailRowMarksAndUnmarks();
     void detailRowFollowsTheRecord();
+    void detailRowKeepsAnEditWhenTheWindowCloses();
+    void detailRowFollowsAnotherInstance();
     void detailRowSaysWhyItCannotSave();
     void detailRowLiesBelowTheGuide();
+    void detailRowShowsALongMessageInFull();
     void extractionCriterion();
     void extractionCriterionLeavesTheOtherControls();
     void recordWindowShowsProgressAndTable();
@@ -142,15 +147,28 @@ void TestClimbWindows::detailRowMarksAndUnmarks()
     row->txtMemo->setModified(true);  // as typing leaves it
     QTest::keyClick(row->txtMemo, Qt::Key_Return);
     QCOMPARE(changed.count(), 2);
-    row->dtpTozan->setDate(QDate(2025, 8, 12));
+    // Steps of the date (a wheel turned over it) are written once, when
+    // they settle; no day after today can be chosen.
+    for (int day = 12; day <= 20; ++day)
+        row->dtpTozan->setDate(QDate(2025, 8, day));
+    QCOMPARE(changed.count(), 2);
+    QTRY_COMPARE(changed.count(), 3);
+    QTest::qWait(700);
     QCOMPARE(changed.count(), 3);
+    QCOMPARE(row->dtpTozan->maximumDate(), QDate::currentDate());
     const ClimbLogReadResult onDisk = ReadClimbLog(logFile);
     QCOMPARE(onDisk.log.size(), 1);
     QCOMPARE(onDisk.log.entries()[0].Memo, QStringLiteral("雨"));
-    QCOMPARE(onDisk.log.entries()[0].Date, QDate(2025, 8, 12));
+    QCOMPARE(onDisk.log.entries()[0].Date, QDate(2025, 8, 20));
+
+    // Typing too is written once it settles.
+    QTest::keyClicks(row->txtMemo, QStringLiteral("abc"));
+    QCOMPARE(changed.count(), 3);
+    QTRY_COMPARE(changed.count(), 4);
+    QCOMPARE(ReadClimbLog(logFile).log.entries()[0].Memo, QStringLiteral("雨abc"));
 
     row->chkTozan->click();
-    QCOMPARE(changed.count(), 4);
+    QCOMPARE(changed.count(), 5);
     QCOMPARE(s->Climbs.size(), 0);
     QCOMPARE(ReadClimbLog(logFile).log.size(), 0);
 }
@@ -168,6 +186,44 @@ void TestClimbWindows::detailRowFollowsTheRecord()
     QCOMPARE(row->dtpTozan->date(), QDate::currentDate());
     QCOMPARE(row->txtMemo->text(), QString());
     QVERIFY(row->chkTozan->isEnabled());
+}
+
+void TestClimbWindows::detailRowKeepsAnEditWhenTheWindowCloses()
+{
+    QVERIFY(MarkClimbed(*s, s->MtData[3], QDate(2020, 10, 1), QString()).ok);
+    clickDetail(3);
+    ClimbControls* row = main->findChild<frmMtDat*>()->climb;
+    QTest::keyClicks(row->txtMemo, QStringLiteral("momiji"));
+    row->dtpTozan->setDate(QDate(2020, 10, 2));
+    main.reset();  // before the edit settled
+    const ClimbEntry& entry = ReadClimbLog(logFile).log.entries()[0];
+    QCOMPARE(entry.Memo, QStringLiteral("momiji"));
+    QCOMPARE(entry.Date, QDate(2020, 10, 2));
+}
+
+void TestClimbWindows::detailRowFollowsAnotherInstance()
+{
+    clickDetail(1);
+    ClimbControls* row = main->findChild<frmMtDat*>()->climb;
+    ClimbLogWatch watch(*s);
+    connect(&watch, &ClimbLogWatch::changed, row, &ClimbControls::followLog);
+    QSignalSpy changed(&watch, &ClimbLogWatch::changed);
+    watch.watch();  // no folder yet: nothing to watch until a save makes it
+
+    // Another Kumoro over the same file.
+    auto other = std::make_unique<State>();
+    other->ClimbLogFile = logFile;
+    QVERIFY(MarkClimbed(*other, s->MtData[1], QDate(2024, 9, 1), QStringLiteral("他")).ok);
+    watch.watch();
+    QVERIFY(MarkClimbed(*other, s->MtData[3], QDate(2024, 9, 2), QString()).ok);
+    QTRY_VERIFY(s->Climbs.isClimbed(s->MtData[3]));
+    QVERIFY(row->chkTozan->isChecked());
+    QCOMPARE(row->txtMemo->text(), QStringLiteral("他"));
+
+    // And again after a save replaced the file.
+    QVERIFY(UnmarkClimbed(*other, s->MtData[1]).ok);
+    QTRY_VERIFY(!row->chkTozan->isChecked());
+    QVERIFY(changed.count() >= 2);
 }
 
 void TestClimbWindows::detailRowSaysWhyItCannotSave()
@@ -198,6 +254,25 @@ void TestClimbWindows::detailRowSaysWhyItCannotSave()
     row->chkTozan->click();
     QCOMPARE(changed.count(), 1);
     QVERIFY(!row->lblTozanError->isVisible());
+}
+
+void TestClimbWindows::detailRowShowsALongMessageInFull()
+{
+    s->ClimbLogBlocked = QStringLiteral("登頂記録のファイルが読めないため保存できません: ")
+        + QStringLiteral("/home/someone/a/folder/with/a/rather/long/name/").repeated(4);
+    clickDetail(0);
+    auto* form = main->findChild<frmMtDat*>();
+    QLabel* label = form->climb->lblTozanError;
+    QVERIFY(label->isVisible());
+    QVERIFY(label->heightForWidth(label->width()) > TwipsToPixels(480));  // more than two lines
+    QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    const QRect inForm(label->mapTo(form, QPoint(0, 0)), label->size());
+    QVERIFY(form->rect().contains(inForm));
+
+    s->ClimbLogBlocked.clear();
+    clickDetail(1);
+    QVERIFY(!label->isVisible());
+    QCOMPARE(form->minimumHeight(), TwipsToPixels(5232));
 }
 
 void TestClimbWindows::detailRowLiesBelowTheGuide()
