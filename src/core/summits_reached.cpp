@@ -111,7 +111,8 @@ std::vector<SummitPass> SummitsReached(const GpsTrack& track, std::span<const Mt
                            const double dx = (b.lon - a.lon) * s.kx, dy = (b.lat - a.lat) * s.ky;
                            const double len2 = dx * dx + dy * dy;
                            const double t = len2 > 0 ? std::clamp(-(ax * dx + ay * dy) / len2, 0.0, 1.0) : 0.0;
-                           const double m = std::hypot(ax + t * dx, ay + t * dy);
+                           const double ex = ax + t * dx, ey = ay + t * dy;
+                           const double m = std::sqrt(ex * ex + ey * ey);
                            if (m <= withinMetres && m < best[k].metres)
                                best[k] = {m, seg, t};
                        });

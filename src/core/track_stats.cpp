@@ -9,6 +9,28 @@ constexpr double kSemiMajor = 6378137.0;             // WGS84 a, metres
 constexpr double kEccentricity2 = 6.69437999014e-3;  // WGS84 e²
 constexpr double kRadiansPerDegree = M_PI / 180.0;
 
+// Metres per degree at the mean latitude of each segment, worked out again
+// only when the latitude has moved by a thousandth of a degree: over that
+// the scales change by less than 0.002 %, and a million-point log needs the
+// sines and cosines only a few thousand times.
+class SegmentScale {
+public:
+    double metres(const GpsPoint& a, const GpsPoint& b)
+    {
+        const double mid = (a.lat + b.lat) / 2;
+        if (std::abs(mid - lat_) > 0.0005) {
+            lat_ = std::round(mid * 1000) / 1000;
+            ky_ = MetresPerDegreeLatitude(lat_);
+            kx_ = MetresPerDegreeLongitude(lat_);
+        }
+        const double dy = (b.lat - a.lat) * ky_, dx = (b.lon - a.lon) * kx_;
+        return std::sqrt(dx * dx + dy * dy);
+    }
+
+private:
+    double lat_ = 1000, kx_ = 0, ky_ = 0;
+};
+
 }  // namespace
 
 double MetresPerDegreeLatitude(double latDegrees)
@@ -37,13 +59,12 @@ std::vector<double> CumulativeMetres(const GpsTrack& track)
 {
     std::vector<double> along(track.points.size(), 0.0);
     double total = 0;
+    SegmentScale scale;
     for (int s = 0; s < track.segmentCount(); ++s) {
         const int end = track.segmentEnd(s);
         for (int i = track.segmentStarts[s]; i < end; ++i) {
             if (i > track.segmentStarts[s]) {
-                const GpsPoint& a = track.points[i - 1];
-                const GpsPoint& b = track.points[i];
-                total += SegmentMetres(a.lat, a.lon, b.lat, b.lon);
+                total += scale.metres(track.points[i - 1], track.points[i]);
             }
             along[i] = total;
         }
@@ -54,13 +75,11 @@ std::vector<double> CumulativeMetres(const GpsTrack& track)
 TrackStats ComputeTrackStats(const GpsTrack& track)
 {
     TrackStats stats;
+    SegmentScale scale;
     for (int s = 0; s < track.segmentCount(); ++s) {
         const int end = track.segmentEnd(s);
-        for (int i = track.segmentStarts[s] + 1; i < end; ++i) {
-            const GpsPoint& a = track.points[i - 1];
-            const GpsPoint& b = track.points[i];
-            stats.distanceMetres += SegmentMetres(a.lat, a.lon, b.lat, b.lon);
-        }
+        for (int i = track.segmentStarts[s] + 1; i < end; ++i)
+            stats.distanceMetres += scale.metres(track.points[i - 1], track.points[i]);
     }
     double level = 0;
     int64_t lastMs = GpsPoint::kNoTime;

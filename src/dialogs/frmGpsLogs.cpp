@@ -5,13 +5,14 @@
 #include "core/state.h"
 #include "core/summits_reached.h"
 #include "dialogs/dialog_fonts.h"
+#include "dialogs/gps_profile.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
@@ -64,7 +65,7 @@ frmGpsLogs::frmGpsLogs(State& s, Platform& platform, QWidget* mainWindow)
     setObjectName(QStringLiteral("frmGpsLogs"));
     setWindowTitle(tr("GPSログ"));
     setFont(PGothicFont(15));
-    resize(640, 520);
+    resize(640, 640);
 
     auto* layout = new QVBoxLayout(this);
     grdLogs = new QTableWidget(0, LogColumnCount, this);
@@ -84,6 +85,9 @@ frmGpsLogs::frmGpsLogs(State& s, Platform& platform, QWidget* mainWindow)
     logButtons->addWidget(cmdShowOnMap);
     logButtons->addStretch();
     layout->addLayout(logButtons);
+
+    picProfile = new GpsProfile(this);
+    layout->addWidget(picProfile, 2);
 
     lblPassed = new QLabel(tr("通過した山"), this);
     layout->addWidget(lblPassed);
@@ -113,6 +117,15 @@ frmGpsLogs::frmGpsLogs(State& s, Platform& platform, QWidget* mainWindow)
     connect(cmdClimbed, &QPushButton::clicked, this, &frmGpsLogs::cmdClimbed_Click);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     Refresh();
+}
+
+void frmGpsLogs::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        platform_.help(objectName(), s_.HelpFile, HelpCommand::Context, kHelpContext);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 int frmGpsLogs::currentLog() const
@@ -183,6 +196,10 @@ void frmGpsLogs::RefreshPassed()
         grdPassed->setItem(row, ColTime, Item(p.timeMs == GpsPoint::kNoTime ? QString() : LocalTime(p.timeMs)));
         grdPassed->setItem(row, ColMetres, Item(QString::number(qRound(p.metres)), Qt::AlignRight));
     }
+    std::vector<GpsProfile::Mark> marks;
+    for (const SummitPass& p : passes_)
+        marks.push_back({p.alongMetres, s_.MtData[p.mountain].Sanmei});
+    picProfile->setLog(log >= 0 ? s_.GpsLogs[log].track.get() : nullptr, std::move(marks));
     lblPassed->setText(tr("通過した山") + QStringLiteral("  ") + tr("%1 座").arg(passes_.size()));
     cmdClimbed->setEnabled(tickable > 0);
     cmdRemove->setEnabled(log >= 0);
@@ -234,17 +251,17 @@ void frmGpsLogs::cmdClimbed_Click()
     if (!platform_.askYesNo(question))
         return;
     const QString memo = tr("GPSログ %1").arg(QFileInfo(source.path).fileName());
+    // One change of the log for them all; a summit climbed meanwhile keeps its entry.
+    std::vector<ClimbChange> changes;
+    for (int index : ticked)
+        if (!s_.Climbs.isClimbed(s_.MtData[index]))
+            changes.push_back(MarkChange(s_.MtData[index], date, memo));
     bool changed = false;
-    for (int index : ticked) {
-        const MtRecord& r = s_.MtData[index];
-        if (s_.Climbs.isClimbed(r))
-            continue;
-        const SaveResult result = MarkClimbed(s_, r, date, memo);
-        if (!result.ok) {
+    if (!changes.empty()) {
+        const SaveResult result = ApplyClimbChanges(s_, changes, QDate::currentDate());
+        if (!result.ok)
             platform_.messageBox(result.message, MsgIcon::Exclamation);
-            break;
-        }
-        changed = true;
+        changed = result.ok;
     }
     RefreshPassed();
     if (changed)

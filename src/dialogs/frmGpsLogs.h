@@ -8,7 +8,9 @@
 #include <QWidget>
 #include <vector>
 
+class GpsProfile;
 class Platform;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -26,10 +28,13 @@ public:
     QTableWidget* grdLogs = nullptr;
     QPushButton* cmdRemove = nullptr;
     QPushButton* cmdShowOnMap = nullptr;
+    GpsProfile* picProfile = nullptr;  // the selected log's elevation profile
     QLabel* lblPassed = nullptr;
     QTableWidget* grdPassed = nullptr;
     QPushButton* cmdClimbed = nullptr;
     QPushButton* cmdExit = nullptr;
+
+    static constexpr int kHelpContext = 24;
 
     enum LogColumn { ColShown, ColName, ColDate, ColDistance, ColAscent, ColDescent, ColDuration, LogColumnCount };
     enum PassedColumn { ColSummit, ColHyoko, ColTime, ColMetres, PassedColumnCount };
@@ -39,6 +44,9 @@ signals:
     void logsChanged();
     void showOnMapRequested(int log);
     void climbLogChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;  // F1: the window's help topic
 
 private:
     int currentLog() const;

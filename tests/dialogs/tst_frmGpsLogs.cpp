@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "core/units.h"
 #include "dialogs/frmGpsLogs.h"
+#include "dialogs/gps_profile.h"
 #include "recording_platform.h"
 
 #include <QPushButton>
@@ -88,9 +89,12 @@ void TestFrmGpsLogs::listsTheLogsAndThePassedSummits()
     QCOMPARE(form.grdPassed->rowCount(), 3);
     QCOMPARE(form.grdPassed->item(0, frmGpsLogs::ColSummit)->text(), QStringLiteral("槍ヶ岳"));
     QCOMPARE(form.grdPassed->item(2, frmGpsLogs::ColSummit)->text(), QStringLiteral("南岳"));
+    QCOMPARE(form.picProfile->profile().size(), size_t(3));
+    QCOMPARE(form.picProfile->profile()[2].y(), 3033.0);
 
     form.grdLogs->selectRow(1);
     QCOMPARE(form.grdPassed->rowCount(), 0);
+    QVERIFY(form.picProfile->profile().empty());
     QVERIFY(!form.cmdShowOnMap->isEnabled());
     QVERIFY(!form.cmdClimbed->isEnabled());
 }
