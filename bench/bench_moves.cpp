@@ -89,7 +89,7 @@ void BM_DragStep16(benchmark::State& bench)
         window.mnuBig->trigger();
         emit window.view->picMap->mousePressed(Qt::LeftButton, Qt::NoModifier, 200, 200);
     }
-    if (s->Ex_Level != Magnification::X16)
+    if (s->View.Ex_Level() != Magnification::X16)
         bench.SkipWithError("not at magnification 16");
     QWidget* map = window.view->picMap;
     const QPointF from(150, 150);

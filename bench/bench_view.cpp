@@ -31,8 +31,8 @@ void setUp(State& s, Platform& platform, int16_t exLevel)
     InitDefaults(s);
     InitMapTable(s);
     s.MapDir = sheetDir().path() + "/";
-    s.Ex_Level = Magnification(exLevel);
-    s.Disp = MountainDisplay::Always;
+    s.View.setEx_Level(Magnification(exLevel));
+    s.View.setDisp(MountainDisplay::Always);
     // A town and a hundred extracted mountains spread over the view.
     s.TownData[0] = TownRecord{QStringLiteral("札幌市"), 155000, 9700000, 1};
     s.TownCount = 1;
@@ -54,9 +54,10 @@ void DispMapCached(benchmark::State& state)
     setUp(s, platform, exLevel);
     const int32_t x0 = 9644400, y0 = 149000;
     const int32_t x1 = x0 + int32_t(399 * 720 / exLevel), y1 = y0 - int32_t(399 * 30 / exLevel);
-    DispMap(s, platform, canvas, x0, y0, x1, y1);  // loads the sheets once
+    s.View.setRect({x0, y0, x1, y1});
+    DispMap(s, platform, canvas);  // loads the sheets once
     for (auto _ : state) {
-        DispMap(s, platform, canvas, x0, y0, x1, y1);
+        DispMap(s, platform, canvas);
         benchmark::DoNotOptimize(canvas.image().constBits());
     }
 }

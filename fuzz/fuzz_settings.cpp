@@ -71,20 +71,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto a = Loaded();
     const auto b = Loaded();
     Check(a->MapDir == b->MapDir && a->MtDataFile == b->MtDataFile && a->TownDataFile == b->TownDataFile);
-    Check(a->DispX0 == b->DispX0 && a->DispY0 == b->DispY0 && a->DispX1 == b->DispX1 && a->DispY1 == b->DispY1);
+    Check(a->View.DispX0() == b->View.DispX0() && a->View.DispY0() == b->View.DispY0()
+          && a->View.DispX1() == b->View.DispX1() && a->View.DispY1() == b->View.DispY1());
 
     Check(a->InitReadData == Expected<int16_t>(QStringLiteral("Kumoro/InitReadData"), kTrue));
     Check(a->Kumoro_Height == Expected<int16_t>(QStringLiteral("Window/Kumoro_Height"), 5688));
     Check(a->Kumoro_Width == Expected<int16_t>(QStringLiteral("Window/Kumoro_Width"), 6696));
     Check(a->MtDat_Height == Expected<int16_t>(QStringLiteral("Window/MtDat_Height"), 4668));
-    Check(int16_t(a->Disp) == Expected<int16_t>(QStringLiteral("Disp/Disp"), 1));
-    Check(int16_t(a->Ex_Level) == Expected<int16_t>(QStringLiteral("Disp/Ex_Level"), 1));
-    Check(a->DispX0 == Expected<int32_t>(QStringLiteral("Disp/DispX0"), 9644400));
-    Check(a->DispY0 == Expected<int32_t>(QStringLiteral("Disp/DispY0"), 165600));
+    Check(int16_t(a->View.Disp()) == Expected<int16_t>(QStringLiteral("Disp/Disp"), 1));
+    Check(int16_t(a->View.Ex_Level()) == Expected<int16_t>(QStringLiteral("Disp/Ex_Level"), 1));
+    Check(a->View.DispX0() == Expected<int32_t>(QStringLiteral("Disp/DispX0"), 9644400));
+    Check(a->View.DispY0() == Expected<int32_t>(QStringLiteral("Disp/DispY0"), 165600));
     // The far corner's default follows the near corner read.
-    Check(a->DispX1 == Expected<int32_t>(QStringLiteral("Disp/DispX1"), a->DispX0 + 287280)
-          || a->DispX0 > std::numeric_limits<int32_t>::max() - 287280);
-    Check(a->DispY1 == Expected<int32_t>(QStringLiteral("Disp/DispY1"), a->DispY0 - 11970)
-          || a->DispY0 < std::numeric_limits<int32_t>::min() + 11970);
+    Check(a->View.DispX1() == Expected<int32_t>(QStringLiteral("Disp/DispX1"), a->View.DispX0() + 287280)
+          || a->View.DispX0() > std::numeric_limits<int32_t>::max() - 287280);
+    Check(a->View.DispY1() == Expected<int32_t>(QStringLiteral("Disp/DispY1"), a->View.DispY0() - 11970)
+          || a->View.DispY0() < std::numeric_limits<int32_t>::min() + 11970);
     return 0;
 }

@@ -2,12 +2,17 @@
 #include "app/frmMain.h"
 
 #include "app/icons.h"
+#include "core/settings.h"
 #include "core/state.h"
+#include "dialogs/frame_geometry.h"
+#include "dialogs/window_geometry.h"
 #include "view/map_view.h"
 #include "view/zoom_frame.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QToolButton>
+#include <algorithm>
 #include <exception>
 #include <initializer_list>
 
@@ -34,7 +39,7 @@ QToolButton* makeToolButton(QWidget* parent, const QPixmap& picture, const QStri
 }
 
 // One pixel high line of the etched separator along the tool area's top.
-void makeLine(QWidget* parent, int x1, int x2, int y, QRgb colour)
+QWidget* makeLine(QWidget* parent, int x1, int x2, int y, QRgb colour)
 {
     auto* line = new QWidget(parent);
     line->setAutoFillBackground(true);
@@ -43,6 +48,7 @@ void makeLine(QWidget* parent, int x1, int x2, int y, QRgb colour)
     line->setPalette(p);
     line->setGeometry(x1, y, x2 - x1 + 1, 1);
     line->lower();  // the scroll bar lies over its west end
+    return line;
 }
 
 }  // namespace
@@ -65,6 +71,7 @@ frmMain::frmMain(State& s, Platform& platform) : s_(s), platform_(platform)
     BuildMenus();
     ConnectHandlers();
     BuildFind();
+    connect(&s_.View, &ViewModel::changed, this, &frmMain::ViewChanged);
 }
 
 frmMain::~frmMain() = default;
@@ -76,8 +83,7 @@ void frmMain::BuildControls()
     setCentralWidget(client);
 
     // Lines first, so that every control lies over them.
-    makeLine(client, 400, 576, 0, 0xff808080);
-    makeLine(client, 400, 580, 1, 0xffffffff);
+    QWidget* lines[] = {makeLine(client, 400, 576, 0, 0xff808080), makeLine(client, 400, 580, 1, 0xffffffff)};
 
     view = new MapView(client);
     view->move(0, 0);
@@ -96,6 +102,43 @@ void frmMain::BuildControls()
     for (const QWidget* w : std::initializer_list<const QWidget*>{cmdMapBig, cmdMapSmall, cmdDatExt, cmdCopy, chkYama})
         extent |= w->geometry();
     client->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+
+    for (QWidget* w : lines)
+        AddToToolColumn(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdMapBig, cmdMapSmall, cmdDatExt, cmdCopy, chkYama})
+        AddToToolColumn(w);
+    client->installEventFilter(this);
+    connect(view, &MapView::drawingAreaResized, this, [this](int w, int h) { s_.View.setSize(w, h); });
+    view->picMap->beforeStalePaint = [this] { RunPendingRedraw(); };
+}
+
+void frmMain::AddToToolColumn(QWidget* w)
+{
+    toolColumn_.push_back({w, w->geometry()});
+}
+
+void frmMain::LayOutClient()
+{
+    // The view grows by what the window has beyond its first-run size; the
+    // tool column moves with the view's right edge.
+    const QMargins frame = FrameMarginsOf(this);
+    const int extraW = width() + frame.left() + frame.right() - TwipsToPixels(kDefaultKumoroWidth);
+    const int extraH = height() + frame.top() + frame.bottom() - TwipsToPixels(kDefaultKumoroHeight);
+    const QWidget* client = centralWidget();
+    const int spareW = client->width() - client->minimumWidth();
+    const int spareH = client->height() - client->minimumHeight();
+    const int growW = std::max(0, std::min(extraW, spareW));
+    const int growH = std::max(0, std::min(extraH, spareH));
+    view->setGeometry(0, 0, MapView::kLeastOuterWidth + growW, MapView::kLeastOuterHeight + growH);
+    for (const ToolPlace& t : toolColumn_)
+        t.widget->move(t.designed.topLeft() + QPoint(growW, 0));
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == centralWidget() && e->type() == QEvent::Resize)
+        LayOutClient();
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void frmMain::ConnectHandlers()

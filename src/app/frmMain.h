@@ -9,11 +9,14 @@
 // handlers behind the actions and the controls' events are private; they
 // run through connectHandler, which opens a HandlerScope for each.
 #include "core/display_rules.h"
+#include "core/view_model.h"
 
 #include <QMainWindow>
+#include <QPointF>
 #include <QPointer>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class ClimbLogWatch;
 class MapView;
@@ -109,6 +112,27 @@ private:
     void BuildMenus();
     void ConnectHandlers();
     void BuildFind();
+
+    // The tool column keeps its designed places relative to the view's
+    // right edge; the view takes the rest of the client area.
+    struct ToolPlace {
+        QWidget* widget = nullptr;
+        QRect designed;  // at the least view
+    };
+    std::vector<ToolPlace> toolColumn_;
+    void AddToToolColumn(QWidget* w);
+    void LayOutClient();
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+    // The view model changed: actions, check box, scroll bars, one redraw.
+    void ViewChanged(ViewModel::Changes what);
+    void ViewResized();
+    void RunPendingRedraw();
+    bool redrawPending_ = false;
+    bool viewShown_ = false;  // the load sequence has drawn the first view
+    // The centre a run of resizes keeps, and the rectangle the last one left.
+    QPointF resizeCentre_;
+    WorldRect resizedRect_;
 
     // Connects a signal to a handler, which runs inside a HandlerScope and
     // receives as many of the signal's arguments as it takes.

@@ -102,5 +102,6 @@ void frmMain::DispMapView()
 {
     // The name label named a mountain of the view being replaced.
     view->lblMt->hide();
-    DispMap(s_, platform_, view->canvas, s_.DispX0, s_.DispY0, s_.DispX1, s_.DispY1);
+    redrawPending_ = false;
+    DispMap(s_, platform_, view->canvas);
 }

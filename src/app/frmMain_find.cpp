@@ -34,6 +34,7 @@ void frmMain::BuildFind()
 
     txtFind = new MountainSearchBox(s_, centralWidget());
     txtFind->setGeometry(kFindBox);
+    AddToToolColumn(txtFind);
     connectHandler(txtFind, &MountainSearchBox::mountainChosen, &frmMain::FoundMountain_Choose);
     connectHandler(txtFind, &MountainSearchBox::detailRequested, &frmMain::FoundMountain_Detail);
     findRing = new MarkRing(*view);

@@ -98,8 +98,10 @@ void frmMain::frmGpsLogs_ShowOnMap(int log)
     const WorldBox box = GpsLogBounds(s_.GpsLogs[log]);
     ForgetWaku();
     // Out one step at a time until the whole log fits the view.
-    while ((box.xMax - box.xMin > double(s_.DispX1) - s_.DispX0 || box.yMax - box.yMin > double(s_.DispY0) - s_.DispY1)
-           && CanZoomOut(s_.Ex_Level))
+    const ViewModel& m = s_.View;
+    while (
+        (box.xMax - box.xMin > double(m.DispX1()) - m.DispX0() || box.yMax - box.yMin > double(m.DispY0()) - m.DispY1())
+        && CanZoomOut(m.Ex_Level()))
         cmdMapSmall_Click();
     const QPoint values = CentreScrollValuesAt(s_, *view, (box.yMin + box.yMax) / 2, (box.xMin + box.xMax) / 2);
     view->hsbPic->setValue(values.x());

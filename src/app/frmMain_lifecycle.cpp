@@ -24,8 +24,6 @@ void frmMain::Form_Load()
 
     // 1. Layout constants.
     SetLayoutConstants(s_);
-    view->HsbHeight = 22;
-    view->VsbWidth = 20;
 
     // 2. Settings, defaults, sheet table.
     LoadSettings(s_);
@@ -44,8 +42,8 @@ void frmMain::Form_Load()
     view->move(0, 0);
 
     // 6. Zoom buttons by the stored magnification.
-    if (!IsKnown(s_.Ex_Level))
-        s_.Ex_Level = Magnification::X1;
+    if (!IsKnown(s_.View.Ex_Level()))
+        s_.View.setEx_Level(Magnification::X1);
     updateActions();
 
     // 7. The window's own variables.
@@ -61,7 +59,9 @@ void frmMain::Form_Load()
     activatePending_ = false;
     Form_Activate();
 
-    // 9 - 11. Scroll bars, towns, and the database when asked for.
+    // 9 - 11. The stored view fitted to the view's size, scroll bars, towns,
+    // and the database when asked for.
+    FitViewToSize(s_);
     SetScroll(s_, *view);
     LoadTownData(s_, platform_);
     if (s_.InitReadData == kTrue)
@@ -73,13 +73,14 @@ void frmMain::Form_Load()
     // 12, 13. Show again and draw the first complete view.
     show();
     DispMapView();
+    viewShown_ = true;
 }
 
 void frmMain::Form_Activate()
 {
     HandlerScope scope(*this);
     // The box follows the display settings when they no longer agree.
-    const bool shown = MountainsShownAt(s_, s_.Ex_Level);
+    const bool shown = MountainsShownAt(s_, s_.View.Ex_Level());
     if ((YamaOn == kTrue) == shown)
         return;
     const int16_t newState = shown ? kTrue : kFalse;

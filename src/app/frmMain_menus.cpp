@@ -99,7 +99,7 @@ void frmMain::BuildMenus()
 
 void frmMain::updateActions()
 {
-    mnuBig->setEnabled(CanZoomIn(s_.Ex_Level));
-    mnuSmall->setEnabled(CanZoomOut(s_.Ex_Level));
+    mnuBig->setEnabled(CanZoomIn(s_.View.Ex_Level()));
+    mnuSmall->setEnabled(CanZoomOut(s_.View.Ex_Level()));
     mnuFind->setEnabled(txtFind && txtFind->isEnabled());
 }

@@ -18,13 +18,12 @@ void frmMain::hsbPic_Change()
     if (frame_->on())
         frame_->Forget();
     const HScrollResult r = HScrollRect(s_, view->hsbPic->value());
-    s_.DispX0 = r.x0;
     if (r.snapped) {
         // The snapped value is set without running this handling again.
         const QSignalBlocker blocker(view->hsbPic);
         view->hsbPic->setValue(r.snappedValue);
     }
-    s_.DispX1 = r.x1;
+    s_.View.setDispX(r.x0, r.x1);
     DispMapView();
 }
 
@@ -34,7 +33,9 @@ void frmMain::vsbPic_Change()
         return;
     if (frame_->on())
         frame_->Forget();
-    VScrollRect(s_, view->vsbPic->value(), s_.DispY0, s_.DispY1);
+    int32_t y0 = 0, y1 = 0;
+    VScrollRect(s_, view->vsbPic->value(), y0, y1);
+    s_.View.setDispY(y0, y1);
     DispMapView();
 }
 
@@ -47,8 +48,10 @@ void frmMain::cmdMapBig_Click()
 void frmMain::cmdMapSmall_Click()
 {
     platform_.setBusy(true);
-    ZoomOutRect(s_, s_.DispX0, s_.DispY0, s_.DispX1, s_.DispY1);
-    SetMagnification(ZoomedOut(s_.Ex_Level));
+    WorldRect r = s_.View.rect();
+    ZoomOutRect(s_, r.x0, r.y0, r.x1, r.y1);
+    s_.View.setRect(r);
+    SetMagnification(ZoomedOut(s_.View.Ex_Level()));
     SetScroll(s_, *view);
     DispMapView();
     frame_->Stop();
@@ -60,13 +63,10 @@ void frmMain::ZoomIn(double x, double y)
 {
     frame_->Stop();
     const WorldRect r = frame_->Target(x, y);
-    SetMagnification(ZoomedIn(s_.Ex_Level));
+    SetMagnification(ZoomedIn(s_.View.Ex_Level()));
 
     view->ScrollEnable = kFalse;
-    s_.DispX0 = r.x0;
-    s_.DispX1 = r.x1;
-    s_.DispY0 = r.y0;
-    s_.DispY1 = r.y1;
+    s_.View.setRect(r);
     SetScroll(s_, *view);
     DispMapView();
     view->ScrollEnable = kTrue;
@@ -75,7 +75,7 @@ void frmMain::ZoomIn(double x, double y)
 
 void frmMain::SetMagnification(Magnification level)
 {
-    s_.Ex_Level = level;
+    s_.View.setEx_Level(level);
     SetYamaFromLevel();
     updateActions();
 }
@@ -95,4 +95,40 @@ void frmMain::ForgetWaku()
     // A redraw by another command while a frame is drawn: put the saved
     // pixels back first, so neither a stale frame nor a stale block remains.
     frame_->Erase();
+}
+
+void frmMain::ViewChanged(ViewModel::Changes what)
+{
+    if (what & ViewModel::Size)
+        ViewResized();
+}
+
+void frmMain::ViewResized()
+{
+    if (!viewShown_)
+        return;  // the load sequence fits the stored view once the window is shown
+    // The map keeps its centre through a run of resizes, however the
+    // scroll steps round each one.
+    if (s_.View.rect() != resizedRect_)
+        resizeCentre_ = {(double(s_.View.DispX0()) + s_.View.DispX1()) / 2,
+                         (double(s_.View.DispY0()) + s_.View.DispY1()) / 2};
+    resizedRect_ = RectAround(s_, resizeCentre_.x(), resizeCentre_.y());
+    s_.View.setRect(resizedRect_);
+    // The old picture is gone with the old size, and the frame with it.
+    frame_->Forget();
+    view->lblMt->hide();
+    SetScroll(s_, *view);
+    if (!redrawPending_) {
+        redrawPending_ = true;
+        QMetaObject::invokeMethod(this, &frmMain::RunPendingRedraw, Qt::QueuedConnection);
+    }
+}
+
+void frmMain::RunPendingRedraw()
+{
+    if (!redrawPending_)
+        return;
+    redrawPending_ = false;
+    HandlerScope scope(*this);
+    DispMapView();
 }

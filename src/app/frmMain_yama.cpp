@@ -15,14 +15,12 @@ void frmMain::chkYama_Click(int16_t Value)
     ToggleYama(Value);
     YamaOn = Value == kTrue ? kTrue : kFalse;
     // Keep the display settings in step with the box.
-    if (s_.Disp == MountainDisplay::Never && Value == kTrue) {
-        s_.Disp = MountainDisplay::Always;
-    } else if (s_.Disp == MountainDisplay::Always && Value == kFalse) {
-        s_.Disp = MountainDisplay::Never;
-    } else if (s_.Disp == MountainDisplay::ByMagnification) {
-        const int z = ZoomIndex(s_.Ex_Level);
-        if (z >= 0)
-            s_.Shukushaku[z] = Value == kTrue ? kTrue : kFalse;
+    if (s_.View.Disp() == MountainDisplay::Never && Value == kTrue) {
+        s_.View.setDisp(MountainDisplay::Always);
+    } else if (s_.View.Disp() == MountainDisplay::Always && Value == kFalse) {
+        s_.View.setDisp(MountainDisplay::Never);
+    } else if (s_.View.Disp() == MountainDisplay::ByMagnification) {
+        s_.View.setShukushaku(ZoomIndex(s_.View.Ex_Level()), Value == kTrue);
     }
 }
 
@@ -43,22 +41,22 @@ void frmMain::ToggleYama(int16_t Value)
             chkYama->setChecked(false);
         } else {
             platform_.setBusy(true);
-            DrawYama(s_, view->canvas, s_.DispX0, s_.DispY0, s_.DispX1, s_.DispY1);
+            DrawYama(s_, view->canvas, s_.View.DispX0(), s_.View.DispY0(), s_.View.DispX1(), s_.View.DispY1());
             view->canvas.refresh();
             platform_.setBusy(false);
         }
     } else {
         // The bare map: town names come back with the next full redraw.
-        DrawMap(s_, view->canvas, s_.DispX0, s_.DispY0, s_.DispX1, s_.DispY1);
+        DrawMap(s_, view->canvas, s_.View.DispX0(), s_.View.DispY0(), s_.View.DispX1(), s_.View.DispY1());
         view->canvas.refresh();
     }
 }
 
 void frmMain::SetYamaFromLevel()
 {
-    if (s_.Disp != MountainDisplay::ByMagnification)
+    if (s_.View.Disp() != MountainDisplay::ByMagnification)
         return;
-    YamaOn = MountainsShownAt(s_, s_.Ex_Level) ? kTrue : kFalse;
+    YamaOn = MountainsShownAt(s_, s_.View.Ex_Level()) ? kTrue : kFalse;
     // A change of the box runs its handling; the same state runs nothing.
     chkYama->setChecked(YamaOn == kTrue);
 }

@@ -44,8 +44,5 @@ bool CanZoomOut(Magnification m)
 
 bool MountainsShownAt(const State& s, Magnification m)
 {
-    if (s.Disp == MountainDisplay::Always)
-        return true;
-    const int z = ZoomIndex(m);
-    return s.Disp == MountainDisplay::ByMagnification && z >= 0 && s.Shukushaku[z] == kTrue;
+    return s.View.MountainsShownAt(m);
 }

@@ -79,6 +79,19 @@ public:
         return static_cast<Int>(n);
     }
 
+    // A flag is stored as -1 (true) or 0 (false); any other value gives the
+    // default.
+    bool readFlag(const QString& section, const QString& key, bool fallback)
+    {
+        const int16_t v = readInt<int16_t>(section, key, fallback ? kTrue : kFalse);
+        return v == kTrue ? true : v == kFalse ? false : fallback;
+    }
+
+    void writeFlag(const QString& section, const QString& key, bool value)
+    {
+        writeInt(section, key, value ? kTrue : kFalse);
+    }
+
     void writeText(const QString& section, const QString& key, const QString& value)
     {
         const QString path = section + QLatin1Char('/') + key;
@@ -154,30 +167,35 @@ void LoadSettings(State& s)
     s.MtDat_Height = store.readInt<int16_t>(kSectionWindow, QStringLiteral("MtDat_Height"), kDefaultMtDatHeight);
     s.MtDat_Width = store.readInt<int16_t>(kSectionWindow, QStringLiteral("MtDat_Width"), kDefaultMtDatWidth);
 
-    s.Disp = MountainDisplay(store.readInt<int16_t>(kSectionDisp, QStringLiteral("Disp"), 1));
-    s.Shukushaku[0] = store.readInt<int16_t>(kSectionDisp, QStringLiteral("Shukushaku1"), kFalse);
-    s.Shukushaku[1] = store.readInt<int16_t>(kSectionDisp, QStringLiteral("Shukushaku4"), kTrue);
-    s.Shukushaku[2] = store.readInt<int16_t>(kSectionDisp, QStringLiteral("Shukushaku16"), kTrue);
-    s.Ex_Level = Magnification(store.readInt<int16_t>(kSectionDisp, QStringLiteral("Ex_Level"), 1));
-    s.DispX0 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispX0"), kDefaultDispX0);
-    s.DispY0 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispY0"), kDefaultDispY0);
+    ViewModel& v = s.View;
+    const ViewModel::Update update(v);
+    v.setDisp(MountainDisplay(store.readInt<int16_t>(kSectionDisp, QStringLiteral("Disp"), 1)));
+    v.setShukushaku({store.readFlag(kSectionDisp, QStringLiteral("Shukushaku1"), false),
+                     store.readFlag(kSectionDisp, QStringLiteral("Shukushaku4"), true),
+                     store.readFlag(kSectionDisp, QStringLiteral("Shukushaku16"), true)});
+    v.setEx_Level(Magnification(store.readInt<int16_t>(kSectionDisp, QStringLiteral("Ex_Level"), 1)));
+    WorldRect r;
+    r.x0 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispX0"), kDefaultDispX0);
+    r.y0 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispY0"), kDefaultDispY0);
+    v.setRect(r);
 
     // The far corner defaults to a full view at magnification 1 from the
     // near corner just read, stored or default.
-    s.DispX1 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispX1"), DefaultDispX1(s));
-    s.DispY1 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispY1"), DefaultDispY1(s));
+    r.x1 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispX1"), DefaultDispX1(s));
+    r.y1 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispY1"), DefaultDispY1(s));
+    v.setRect(r);
     if (!store.parsed())
         s.StoredSettings.clear();
 }
 
 int32_t DefaultDispX1(const State& s)
 {
-    return RoundEven32(s.DispX0 + (s.PicMapWidth - 1) * double(s.UnitsPerPixelX));
+    return RoundEven32(s.View.DispX0() + ViewModel::kLeastWidth * double(s.UnitsPerPixelX));
 }
 
 int32_t DefaultDispY1(const State& s)
 {
-    return RoundEven32(s.DispY0 - (s.PicMapHeight - 1) * double(s.UnitsPerPixelY));
+    return RoundEven32(s.View.DispY0() - ViewModel::kLeastHeight * double(s.UnitsPerPixelY));
 }
 
 Report SaveSettings(State& s)
@@ -197,15 +215,15 @@ Report SaveSettings(State& s)
         store.writeInt(kSectionWindow, QStringLiteral("MtDat_Width"), s.MtDat_Width);
     }
 
-    store.writeInt(kSectionDisp, QStringLiteral("Disp"), int16_t(s.Disp));
-    store.writeInt(kSectionDisp, QStringLiteral("Shukushaku1"), s.Shukushaku[0]);
-    store.writeInt(kSectionDisp, QStringLiteral("Shukushaku4"), s.Shukushaku[1]);
-    store.writeInt(kSectionDisp, QStringLiteral("Shukushaku16"), s.Shukushaku[2]);
-    store.writeInt(kSectionDisp, QStringLiteral("DispX0"), s.DispX0);
-    store.writeInt(kSectionDisp, QStringLiteral("DispY0"), s.DispY0);
-    store.writeInt(kSectionDisp, QStringLiteral("DispX1"), s.DispX1);
-    store.writeInt(kSectionDisp, QStringLiteral("DispY1"), s.DispY1);
-    store.writeInt(kSectionDisp, QStringLiteral("Ex_Level"), int16_t(s.Ex_Level));
+    store.writeInt(kSectionDisp, QStringLiteral("Disp"), int16_t(s.View.Disp()));
+    store.writeFlag(kSectionDisp, QStringLiteral("Shukushaku1"), s.View.Shukushaku()[0]);
+    store.writeFlag(kSectionDisp, QStringLiteral("Shukushaku4"), s.View.Shukushaku()[1]);
+    store.writeFlag(kSectionDisp, QStringLiteral("Shukushaku16"), s.View.Shukushaku()[2]);
+    store.writeInt(kSectionDisp, QStringLiteral("DispX0"), s.View.DispX0());
+    store.writeInt(kSectionDisp, QStringLiteral("DispY0"), s.View.DispY0());
+    store.writeInt(kSectionDisp, QStringLiteral("DispX1"), s.View.DispX1());
+    store.writeInt(kSectionDisp, QStringLiteral("DispY1"), s.View.DispY1());
+    store.writeInt(kSectionDisp, QStringLiteral("Ex_Level"), int16_t(s.View.Ex_Level()));
     return store.commit();
 }
 

@@ -2,44 +2,74 @@
 
 #include "core/settings.h"
 #include "core/state.h"
+#include "core/units.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
-constexpr int16_t kDefaultShukushaku[3] = {kFalse, kTrue, kTrue};
-
-bool IsFlag(int16_t v)
+// The span of a view of w x h pixels at the current magnification.
+double SpanX(const State& s, int w)
 {
-    return v == kTrue || v == kFalse;
+    return w * double(s.UnitsPerPixelX) / Factor(s.View.Ex_Level());
 }
 
-// Inside the world, not empty, and no larger than a full view at
-// magnification 1 (one pixel of slack for rounding): a larger one touches
-// more sheets than the four picture slots hold.
+double SpanY(const State& s, int h)
+{
+    return h * double(s.UnitsPerPixelY) / Factor(s.View.Ex_Level());
+}
+
+// A view of a screen: at most this many pixels on either axis.
+constexpr int kMostViewPixels = 4096;
+
+// The near corner inside the world, and the extent that of a view at the
+// magnification: at least the least view's (one unit of slack for the
+// rounding of the zoom arithmetic), at most a screen's and the world's.
 bool UsableViewRect(const State& s)
 {
-    const int64_t w = int64_t(s.DispX1) - s.DispX0;
-    const int64_t h = int64_t(s.DispY0) - s.DispY1;
-    const double maxW = s.PicMapWidth * double(s.UnitsPerPixelX);
-    const double maxH = s.PicMapHeight * double(s.UnitsPerPixelY);
-    return w > 0 && h > 0 && w <= maxW && h <= maxH && s.DispX0 >= s.WorldX0 && s.DispX1 <= s.WorldX1
-        && s.DispY1 >= s.WorldY1 && s.DispY0 <= s.WorldY0;
+    const WorldRect& r = s.View.rect();
+    const int64_t w = int64_t(r.x1) - r.x0;
+    const int64_t h = int64_t(r.y0) - r.y1;
+    const bool cornerInside = r.x0 >= s.WorldX0 && r.x0 < s.WorldX1 && r.y0 <= s.WorldY0 && r.y0 > s.WorldY1;
+    const bool wideEnough = w + 1 >= SpanX(s, ViewModel::kLeastWidth) && h + 1 >= SpanY(s, ViewModel::kLeastHeight);
+    const bool notTooWide = w <= SpanX(s, kMostViewPixels) && h <= SpanY(s, kMostViewPixels)
+        && w <= int64_t(s.WorldX1) - s.WorldX0 && h <= int64_t(s.WorldY0) - s.WorldY1;
+    return cornerInside && wideEnough && notTooWide;
+}
+
+WorldRect Sized(const State& s, int32_t x0, int32_t y0)
+{
+    return {x0, y0, RoundEven32(x0 + SpanX(s, s.View.W())), RoundEven32(y0 - SpanY(s, s.View.H()))};
 }
 
 }  // namespace
 
 void DropUnusableDisplaySettings(State& s)
 {
-    if (!IsKnown(s.Disp))
-        s.Disp = MountainDisplay::ByMagnification;
-    for (int i = 0; i < 3; ++i)
-        if (!IsFlag(s.Shukushaku[i]))
-            s.Shukushaku[i] = kDefaultShukushaku[i];
-    if (!IsKnown(s.Ex_Level))
-        s.Ex_Level = Magnification::X1;
+    ViewModel& v = s.View;
+    const ViewModel::Update update(v);
+    if (!IsKnown(v.Disp()))
+        v.setDisp(MountainDisplay::ByMagnification);
+    if (!IsKnown(v.Ex_Level()))
+        v.setEx_Level(Magnification::X1);
     if (!UsableViewRect(s)) {
-        s.DispX0 = kDefaultDispX0;
-        s.DispY0 = kDefaultDispY0;
-        s.DispX1 = DefaultDispX1(s);
-        s.DispY1 = DefaultDispY1(s);
+        // The first-run view at the stored magnification.
+        v.setRect({kDefaultDispX0, kDefaultDispY0, RoundEven32(kDefaultDispX0 + SpanX(s, ViewModel::kLeastWidth)),
+                   RoundEven32(kDefaultDispY0 - SpanY(s, ViewModel::kLeastHeight))});
     }
+}
+
+void FitViewToSize(State& s)
+{
+    const WorldRect stored = s.View.rect();
+    // Back inside the world where the view fits in it; the west and north
+    // edges win where it does not.
+    const int32_t x0 = std::max<int32_t>(s.WorldX0, std::min<double>(stored.x0, s.WorldX1 - SpanX(s, s.View.W())));
+    const int32_t y0 = std::min<int32_t>(s.WorldY0, std::max<double>(stored.y0, s.WorldY1 + SpanY(s, s.View.H())));
+    const WorldRect sized = Sized(s, x0, y0);
+    if (x0 == stored.x0 && y0 == stored.y0 && std::abs(int64_t(stored.x1) - sized.x1) <= 1
+        && std::abs(int64_t(stored.y1) - sized.y1) <= 1)
+        return;
+    s.View.setRect(sized);
 }

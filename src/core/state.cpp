@@ -7,10 +7,6 @@ void SetLayoutConstants(State& s)
 {
     s.UnitsPerPixelY = 0.5f * 60;
     s.UnitsPerPixelX = 0.5f * 24 * 60;
-    s.PicMapWidth = 400;
-    s.PicMapHeight = 400;
-    s.ExWakuWidth = 100;
-    s.ExWakuHeight = 100;
 }
 
 void InitDefaults(State& s)

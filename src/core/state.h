@@ -5,13 +5,12 @@
 #include "core/display_rules.h"
 #include "core/gps_logs.h"
 #include "core/records.h"
+#include "core/view_model.h"
 
 #include <QHash>
 #include <QString>
 #include <array>
 #include <cstdint>
-
-class Platform;
 
 constexpr int16_t kTrue = -1;  // flags are -1 for true
 constexpr int16_t kFalse = 0;
@@ -22,22 +21,22 @@ constexpr int kMaxTowns = 500;       // limit is stored before the limit is test
 struct State {
     // Bounds of the whole map.
     int32_t WorldX0 = 0, WorldX1 = 0, WorldY0 = 0, WorldY1 = 0;
-    // View rectangle: west, north, east, south.
-    int32_t DispX0 = 0, DispY0 = 0, DispX1 = 0, DispY1 = 0;
+    // The view rectangle, the view's size, the magnification, the display
+    // option and the zoom frame.
+    ViewModel View;
 
     // Layout constants, set first in the main window's load sequence.
     float UnitsPerPixelX = 0, UnitsPerPixelY = 0;
-    Magnification Ex_Level = Magnification::X1;
-    int16_t ExWakuWidth = 0, ExWakuHeight = 0;
-    int16_t PicMapWidth = 0, PicMapHeight = 0;
 
     // Sheet table and the bookkeeping of the four picture slots.
     std::array<MapSheet, 9> MapSheets{};
-    std::array<int16_t, 4> SlotSheet{};
-    std::array<int16_t, 4> PrevSheets{};
-    std::array<int16_t, 5> CurSheets{};
+    // A view of at most 400 x 400 pixels touches at most four sheets and
+    // uses four slots; a larger one may touch all nine.
+    std::array<int16_t, 9> SlotSheet{};
+    std::array<int16_t, 9> PrevSheets{};
+    std::array<int16_t, 9> CurSheets{};
     int16_t PrevSheetCount = 0, CurSheetCount = 0;
-    std::array<int16_t, 4> SheetSlot{};
+    std::array<int16_t, 9> SheetSlot{};
     // The sheet whose failure to load was last shown; it is not shown again
     // until the main window clears this at the end of the user's action.
     int16_t ReportedSheet = -1;
@@ -80,10 +79,6 @@ struct State {
 
     // The GPS logs opened, in the order listed.
     std::vector<GpsLog> GpsLogs;
-
-    // Display options.
-    MountainDisplay Disp = MountainDisplay::Never;
-    std::array<int16_t, 3> Shukushaku{};
 
     QString DirSetPath;
 

@@ -75,7 +75,7 @@ void frmDispSet::Form_Load()
 {
     // Any other value of Disp selects nothing: the boxes stay enabled and
     // unchecked, and "設定" leaves Disp as it is.
-    switch (s_.Disp) {
+    switch (s_.View.Disp()) {
     case MountainDisplay::Never: optDispNone->setChecked(true); break;
     case MountainDisplay::ByMagnification: optDispPart->setChecked(true); break;
     case MountainDisplay::Always: optDispAll->setChecked(true); break;
@@ -100,20 +100,21 @@ void frmDispSet::optDispPart_Click()
 {
     for (int i = 0; i < 3; ++i) {
         chkBairitu[i]->setEnabled(true);
-        chkBairitu[i]->setChecked(s_.Shukushaku[i] == kTrue);
+        chkBairitu[i]->setChecked(s_.View.Shukushaku()[size_t(i)]);
     }
 }
 
 void frmDispSet::cmdSet_Click()
 {
+    ViewModel& v = s_.View;
+    const ViewModel::Update update(v);
     if (optDispAll->isChecked()) {
-        s_.Disp = MountainDisplay::Always;
+        v.setDisp(MountainDisplay::Always);
     } else if (optDispPart->isChecked()) {
-        s_.Disp = MountainDisplay::ByMagnification;
-        for (int i = 0; i < 3; ++i)
-            s_.Shukushaku[i] = chkBairitu[i]->isChecked() ? kTrue : kFalse;
+        v.setDisp(MountainDisplay::ByMagnification);
+        v.setShukushaku({chkBairitu[0]->isChecked(), chkBairitu[1]->isChecked(), chkBairitu[2]->isChecked()});
     } else if (optDispNone->isChecked()) {
-        s_.Disp = MountainDisplay::Never;
+        v.setDisp(MountainDisplay::Never);
     }
     accept();
 }

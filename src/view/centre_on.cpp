@@ -11,9 +11,6 @@
 
 namespace {
 
-// The view's centre pixel on either axis of the 399-pixel drawing area.
-constexpr double kCentre = (MapCanvas::InnerWidth - 1) / 2;
-
 bool validIndex(const State& s, int mtIndex)
 {
     return mtIndex >= 0 && mtIndex < s.MtCount && mtIndex < int(s.MtData.size());
@@ -29,11 +26,14 @@ QPoint CentreScrollValues(const State& s, const MapView& view, int mtIndex)
 
 QPoint CentreScrollValuesAt(const State& s, const MapView& view, double lat, double lon)
 {
-    const double level = Factor(s.Ex_Level) > 0 ? Factor(s.Ex_Level) : 1;
+    const double level = Factor(s.View.Ex_Level()) > 0 ? Factor(s.View.Ex_Level()) : 1;
     // Markers sit MarkerOffset pixels right of and below their position.
-    const double towardsCentre = kCentre - MarkerOffset(s.Ex_Level);
-    const double x0 = lon - towardsCentre * s.UnitsPerPixelX / level;
-    const double y0 = lat + towardsCentre * s.UnitsPerPixelY / level;
+    // The view's centre pixel on either axis (199 at 399 pixels).
+    const double offset = MarkerOffset(s.View.Ex_Level());
+    const double towardsX = (s.View.W() - 1) / 2 - offset;
+    const double towardsY = (s.View.H() - 1) / 2 - offset;
+    const double x0 = lon - towardsX * s.UnitsPerPixelX / level;
+    const double y0 = lat + towardsY * s.UnitsPerPixelY / level;
     // A horizontal value lands on a whole sheet pixel after the snap: take
     // the nearest such value rather than letting the snap round down.
     const double pixelUnits = s.UnitsPerPixelX > 0 ? s.UnitsPerPixelX : kScrollUnit;
@@ -63,6 +63,7 @@ QPoint MountainPixel(const State& s, const MapView& view, int mtIndex)
         return {-1, -1};
     const MtRecord& r = s.MtData[mtIndex];
     int16_t px = 0, py = 0;
-    WorldToPixel(s, view.canvas, s.DispX0, s.DispY0, s.DispX1, s.DispY1, r.Lat, r.Lon, px, py);
+    WorldToPixel(s, view.canvas, s.View.DispX0(), s.View.DispY0(), s.View.DispX1(), s.View.DispY1(), r.Lat, r.Lon, px,
+                 py);
     return {px, py};
 }

@@ -21,7 +21,7 @@ struct Block {
 
 Block sheetBlock(const State& s, const MapSheet& m, double W, double H, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
 {
-    const int E = Factor(s.Ex_Level);
+    const int E = Factor(s.View.Ex_Level());
     const double U = s.UnitsPerPixelX, V = s.UnitsPerPixelY;
     Block b;
     if (m.X0 > x0) {
@@ -57,12 +57,12 @@ Block sheetBlock(const State& s, const MapSheet& m, double W, double H, int32_t 
 
 void DrawMap(const State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
 {
-    canvas.fillBox(0, 0, MapCanvas::OuterWidth, MapCanvas::OuterHeight, Cyan);
+    canvas.fillBox(0, 0, canvas.image().width(), canvas.image().height(), Cyan);
     const double W = float(canvas.image().width()), H = float(canvas.image().height());
     const int count = std::min<int>(s.PrevSheetCount, int(s.SheetSlot.size()));
     for (int i = 0; i < count; ++i) {
         const int slot = s.SheetSlot[i];
-        if (slot < 0 || slot > 3)
+        if (slot < 0 || slot >= MapCanvas::SlotCount)
             continue;
         const int sheet = s.SlotSheet[slot];
         if (sheet < 0 || sheet > 8)  // a slot freed by a failed load holds no sheet
@@ -70,8 +70,8 @@ void DrawMap(const State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t 
         const Block b = sheetBlock(s, s.MapSheets[sheet], W, H, x0, y0, x1, y1);
         const QImage& source = canvas.picM()[slot];
         // Rows and columns past the image's edge are not read; they stay cyan.
-        if (s.Ex_Level != Magnification::X1)
-            MapCanvas::stretchCopy(source, b.sx, b.sy, b.w, b.h, canvas.image(), b.dx, b.dy, Factor(s.Ex_Level));
+        if (s.View.Ex_Level() != Magnification::X1)
+            MapCanvas::stretchCopy(source, b.sx, b.sy, b.w, b.h, canvas.image(), b.dx, b.dy, Factor(s.View.Ex_Level()));
         else
             MapCanvas::blockCopy(source, b.sx, b.sy, b.w, b.h, canvas.image(), b.dx, b.dy);
     }

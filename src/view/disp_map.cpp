@@ -2,25 +2,52 @@
 // ends in. Everything is drawn off screen and shown by one refresh.
 #include "view/disp_map.h"
 
-#include "core/display_rules.h"
 #include "core/platform.h"
 #include "core/state.h"
 #include "view/compose.h"
-#include "view/gps_layer.h"
 #include "view/map_canvas.h"
 #include "view/overlays.h"
 #include "view/sheets.h"
 
-void DispMap(State& s, Platform& platform, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
+#include <array>
+
+namespace {
+
+// Bottom to top. A new drawing adds its layer here.
+constexpr std::array kLayers{
+    &SheetsLayer,
+    &GpsLogsLayer,  // under the town names and the triangles
+    &TownsLayer,
+    &TrianglesLayer,  // climbed summits over the others
+};
+
+}  // namespace
+
+void SheetsLayer(const ViewModel& m, State& s, MapCanvas& canvas)
 {
+    DrawMap(s, canvas, m.DispX0(), m.DispY0(), m.DispX1(), m.DispY1());
+}
+
+void TownsLayer(const ViewModel& m, State& s, MapCanvas& canvas)
+{
+    DrawTown(s, canvas, m.DispX0(), m.DispY0(), m.DispX1(), m.DispY1());
+}
+
+void TrianglesLayer(const ViewModel& m, State& s, MapCanvas& canvas)
+{
+    if (m.MountainsShown())
+        DrawYama(s, canvas, m.DispX0(), m.DispY0(), m.DispX1(), m.DispY1());
+}
+
+void DispMap(State& s, Platform& platform, MapCanvas& canvas)
+{
+    const ViewModel& m = s.View;
     platform.setBusy(true);
-    if (!platform.show(LoadMap(s, canvas, x0, y0, x1, y1)))
+    canvas.resize(m.W(), m.H(), m.ExWakuWidth(), m.ExWakuHeight());
+    if (!platform.show(LoadMap(s, canvas, m.DispX0(), m.DispY0(), m.DispX1(), m.DispY1())))
         return;
-    DrawMap(s, canvas, x0, y0, x1, y1);
-    DrawGpsLogLayer(s, canvas, x0, y0, x1, y1);
-    DrawTown(s, canvas, x0, y0, x1, y1);
-    if (MountainsShownAt(s, s.Ex_Level))
-        DrawYama(s, canvas, x0, y0, x1, y1);
+    for (const MapLayer layer : kLayers)
+        layer(m, s, canvas);
     canvas.refresh();
     platform.setBusy(false);
 }

@@ -1,11 +1,22 @@
 #pragma once
-// The full redraw of the view.
-#include <cstdint>
-
+// The full redraw of the view: the sheets the rectangle touches are loaded,
+// then the layers are drawn one over the other into the canvas.
 class MapCanvas;
 class Platform;
+class ViewModel;
 struct State;
 
-// Busy pointer, LoadMap, DrawMap, the GPS logs, DrawTown, DrawYama by Disp/Shukushaku,
-// one refresh, default pointer.
-void DispMap(State& s, Platform& platform, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+// One layer of the redraw: draws into the canvas what the view model asks
+// for of the data. Layers are drawn in the order of MapLayers() in
+// disp_map.cpp.
+using MapLayer = void (*)(const ViewModel& model, State& data, MapCanvas& canvas);
+
+// The layers (disp_map.cpp).
+void SheetsLayer(const ViewModel& model, State& data, MapCanvas& canvas);     // the map sheets, cyan elsewhere
+void GpsLogsLayer(const ViewModel& model, State& data, MapCanvas& canvas);    // the shown GPS logs
+void TownsLayer(const ViewModel& model, State& data, MapCanvas& canvas);      // town flags and names
+void TrianglesLayer(const ViewModel& model, State& data, MapCanvas& canvas);  // the mountains, if shown
+
+// Busy pointer, the canvas sized to the view, LoadMap over the view
+// rectangle, every layer in order, one refresh, default pointer.
+void DispMap(State& s, Platform& platform, MapCanvas& canvas);

@@ -2,6 +2,7 @@
 
 #include "core/state.h"
 #include "core/track_shape.h"
+#include "view/disp_map.h"
 #include "view/map_canvas.h"
 #include "view/overlays.h"
 
@@ -111,12 +112,12 @@ void DrawGpsLogs(QImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1, 
     }
 }
 
-void DrawGpsLogLayer(const State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
+void GpsLogsLayer(const ViewModel& m, State& s, MapCanvas& canvas)
 {
     std::vector<GpsLogDrawing> drawings;
     for (const GpsLog& log : s.GpsLogs)
         if (log.shown && log.shape)
             drawings.push_back({log.shape.get(), GpsLogColour(log.colour)});
     if (!drawings.empty())
-        DrawGpsLogs(canvas.image(), x0, y0, x1, y1, s.Ex_Level, drawings);
+        DrawGpsLogs(canvas.image(), m.DispX0(), m.DispY0(), m.DispX1(), m.DispY1(), m.Ex_Level(), drawings);
 }

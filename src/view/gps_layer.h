@@ -12,7 +12,6 @@
 
 class MapCanvas;
 class TrackShape;
-struct State;
 
 struct GpsLogDrawing {
     const TrackShape* shape = nullptr;
@@ -26,5 +25,5 @@ struct GpsLogDrawing {
 void DrawGpsLogs(QImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Magnification m,
                  std::span<const GpsLogDrawing> logs);
 
-// The layer of the redraw: every shown log of the state, in list order.
-void DrawGpsLogLayer(const State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+// The layer of the redraw, GpsLogsLayer (disp_map.h), draws every shown log
+// of the state in list order.

@@ -5,14 +5,25 @@
 #include <algorithm>
 #include <cstring>
 
-MapCanvas::MapCanvas()
-    : image_(InnerWidth, InnerHeight, QImage::Format_RGB32), picExWaku_(101, 101, QImage::Format_RGB32)
+MapCanvas::MapCanvas() : image_(399, 399, QImage::Format_RGB32), picExWaku_(101, 101, QImage::Format_RGB32)
 {
     image_.fill(Background);
     picExWaku_.fill(Background);
     font_.setFamily(QStringLiteral("IPAGothic"));
     font_.setPixelSize(18);  // 10.8 pt at 120 dpi
     font_.setStyleHint(QFont::Monospace);
+}
+
+void MapCanvas::resize(int width, int height, int frameWidth, int frameHeight)
+{
+    if (image_.size() != QSize(width, height)) {
+        image_ = QImage(width, height, QImage::Format_RGB32);
+        image_.fill(Background);
+    }
+    if (picExWaku_.size() != QSize(frameWidth + 1, frameHeight + 1)) {
+        picExWaku_ = QImage(frameWidth + 1, frameHeight + 1, QImage::Format_RGB32);
+        picExWaku_.fill(Background);
+    }
 }
 
 void MapCanvas::fillBox(int x1, int y1, int x2, int y2, QRgb colour)

@@ -1,7 +1,7 @@
 #pragma once
-// The persistent images of the map view: picMap's 399 x 399 drawing area,
-// the four sheet slots picM(0..3) and the 101 x 101 picExWaku, with the
-// drawing operations the rendering uses. No widget code: QtGui only, so the
+// The persistent images of the map view: picMap's drawing area (399 x 399
+// at the least), the sheet slots picM and picExWaku under the zoom frame,
+// with the drawing operations the rendering uses. No widget code: QtGui only, so the
 // rendering can be tested without a window.
 #include <QFont>
 #include <QImage>
@@ -14,18 +14,21 @@ class MapCanvas {
 public:
     MapCanvas();
 
-    // picMap's sizes: outer (border included) 401 x 401, inner 399 x 399.
-    static constexpr int OuterWidth = 401;
-    static constexpr int OuterHeight = 401;
-    static constexpr int InnerWidth = 399;
-    static constexpr int InnerHeight = 399;
+    // One slot per sheet of the table: a view larger than 400 x 400 pixels
+    // can touch more than four sheets at once.
+    static constexpr int SlotCount = 9;
+
+    // The drawing area's and the zoom frame's sizes in pixels; picExWaku is
+    // one pixel larger than the frame. An image whose size changes starts
+    // in the window colour.
+    void resize(int width, int height, int frameWidth, int frameHeight);
 
     QImage& image() { return image_; }  // picMap's persistent image (RGB32)
     const QImage& image() const { return image_; }
-    // picM(0..3), the sheet slots. (Not named "slots": Qt reserves that word.)
-    std::array<QImage, 4>& picM() { return picM_; }
-    const std::array<QImage, 4>& picM() const { return picM_; }
-    QImage& exWaku() { return picExWaku_; }  // picExWaku, 101 x 101
+    // picM, the sheet slots. (Not named "slots": Qt reserves that word.)
+    std::array<QImage, SlotCount>& picM() { return picM_; }
+    const std::array<QImage, SlotCount>& picM() const { return picM_; }
+    QImage& exWaku() { return picExWaku_; }  // picExWaku, 101 x 101 at the least view
 
     // Drawing operations; coordinates are drawing-area pixels, clipped.
     void fillBox(int x1, int y1, int x2, int y2, QRgb colour);     // both corners included
@@ -54,7 +57,7 @@ public:
 
 private:
     QImage image_;
-    std::array<QImage, 4> picM_;
+    std::array<QImage, SlotCount> picM_;
     QImage picExWaku_;
     QFont font_;
     int refreshCount_ = 0;

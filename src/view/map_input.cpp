@@ -80,9 +80,9 @@ bool MapInputController::wheel(QWheelEvent* e)
     const QPointF at = e->position() - QPointF(kBorder, kBorder);
     if (mods & Qt::ControlModifier) {
         notches(zoomWheel_, delta.y(), [&](bool away) {
-            if (away && CanZoomIn(s_.Ex_Level) && zoomInAt)
+            if (away && CanZoomIn(s_.View.Ex_Level()) && zoomInAt)
                 zoomInAt(at.x(), at.y());
-            else if (!away && CanZoomOut(s_.Ex_Level) && zoomOut)
+            else if (!away && CanZoomOut(s_.View.Ex_Level()) && zoomOut)
                 zoomOut();
         });
         return true;
@@ -133,7 +133,7 @@ bool MapInputController::move(QMouseEvent* e)
         updateCursor();
     }
     const QPoint values =
-        DragValues(pressH_, pressV_, d.x(), d.y(), Factor(s_.Ex_Level), s_.UnitsPerPixelX, s_.UnitsPerPixelY);
+        DragValues(pressH_, pressV_, d.x(), d.y(), Factor(s_.View.Ex_Level()), s_.UnitsPerPixelX, s_.UnitsPerPixelY);
     view_.hsbPic->setValue(values.x());
     view_.vsbPic->setValue(values.y());
     return true;
@@ -163,7 +163,7 @@ bool MapInputController::doubleClick(QMouseEvent* e)
         lastPressWasFrameClick_ = false;
         return true;  // the first click has zoomed already
     }
-    if (CanZoomIn(s_.Ex_Level) && zoomInAt) {
+    if (CanZoomIn(s_.View.Ex_Level()) && zoomInAt) {
         const QPointF at = drawingArea(e);
         zoomInAt(at.x(), at.y());
     }
@@ -186,11 +186,11 @@ bool MapInputController::key(QKeyEvent* e)
     case Qt::Key_PageDown: return step(ctrl ? view_.hsbPic : view_.vsbPic, QAbstractSlider::SliderPageStepAdd);
     case Qt::Key_Plus:
     case Qt::Key_Equal:
-        if (CanZoomIn(s_.Ex_Level) && zoomInAt)
+        if (CanZoomIn(s_.View.Ex_Level()) && zoomInAt)
             zoomInAt(kKeyZoomAt, kKeyZoomAt);
         return true;
     case Qt::Key_Minus:
-        if (CanZoomOut(s_.Ex_Level) && zoomOut)
+        if (CanZoomOut(s_.View.Ex_Level()) && zoomOut)
             zoomOut();
         return true;
     default: return false;

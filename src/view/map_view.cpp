@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -24,13 +25,14 @@ QString labelStyle(const char* background)
 
 PicMap::PicMap(MapCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas)
 {
-    setFixedSize(MapCanvas::OuterWidth, MapCanvas::OuterHeight);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PicMap::paintEvent(QPaintEvent*)
 {
+    if (canvas_.image().size() != size() - QSize(2 * Border, 2 * Border) && beforeStalePaint)
+        beforeStalePaint();
     QPainter painter(this);
     // The border shows the keyboard focus.
     painter.setPen(hasFocus() ? palette().color(QPalette::Highlight) : QColor(0, 0, 0));
@@ -64,7 +66,8 @@ void HoverLabel::mouseMoveEvent(QMouseEvent* event)
 
 MapView::MapView(QWidget* parent) : QWidget(parent)
 {
-    setFixedSize(MapCanvas::OuterWidth + VsbWidth, MapCanvas::OuterHeight + HsbHeight);
+    setMinimumSize(kLeastOuterWidth, kLeastOuterHeight);
+    resize(kLeastOuterWidth, kLeastOuterHeight);
 
     picMap = new PicMap(canvas, this);
     picMap->move(0, 0);
@@ -87,18 +90,40 @@ MapView::MapView(QWidget* parent) : QWidget(parent)
     lblMessage->hide();
 
     vsbPic = new QScrollBar(Qt::Vertical, this);
-    vsbPic->setGeometry(MapCanvas::OuterWidth, 0, VsbWidth, MapCanvas::OuterHeight);
     vsbPic->setMinimum(0);
     vsbPic->setTracking(true);  // a dragged thumb moves the map as it goes
 
     hsbPic = new QScrollBar(Qt::Horizontal, this);
-    hsbPic->setGeometry(0, MapCanvas::OuterHeight, MapCanvas::OuterWidth, HsbHeight);
     hsbPic->setMinimum(0);
     hsbPic->setTracking(true);
     HoldRepeatWhileModal(vsbPic);
     HoldRepeatWhileModal(hsbPic);
 
     canvas.onRefresh = [this] { picMap->update(); };
+    layOut();
+}
+
+QSize MapView::drawingArea() const
+{
+    return {std::max(width(), kLeastOuterWidth) - VsbWidth - 2 * Border,
+            std::max(height(), kLeastOuterHeight) - HsbHeight - 2 * Border};
+}
+
+void MapView::layOut()
+{
+    const QSize area = drawingArea();
+    const int outerW = area.width() + 2 * Border, outerH = area.height() + 2 * Border;
+    picMap->setGeometry(0, 0, outerW, outerH);
+    vsbPic->setGeometry(outerW, 0, VsbWidth, outerH);
+    hsbPic->setGeometry(0, outerH, outerW, HsbHeight);
+}
+
+void MapView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+    const QSize area = drawingArea();
+    emit drawingAreaResized(area.width(), area.height());
 }
 
 void MapView::placeInDrawingArea(QWidget* label, int left, int top)

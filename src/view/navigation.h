@@ -3,7 +3,9 @@
 // into the view's image. Pure functions of the state and the canvas; the
 // main window's handlers call them and do the redraws.
 #include "core/units.h"
+#include "core/view_model.h"
 
+#include <QPoint>
 #include <cstdint>
 
 class MapCanvas;
@@ -46,3 +48,16 @@ HScrollResult HScrollRect(const State& s, int value);
 
 // North and south edges for a vertical scroll value.
 void VScrollRect(const State& s, int value, int32_t& y0, int32_t& y1);
+
+// The scroll bars' maxima (x: hsbPic, y: vsbPic) for the view's outer size
+// and magnification.
+QPoint ScrollMaxima(const State& s);
+
+// The view rectangle from the near corner (x0, y0): the far corner lies the
+// view's W x H pixels away at the current magnification.
+WorldRect SizedRect(const State& s, int32_t x0, int32_t y0);
+
+// The view rectangle of the view's size whose centre lies as near (cx, cy)
+// as the scroll values and the horizontal snap allow, inside the scroll
+// ranges: what scrolling there would show.
+WorldRect RectAround(const State& s, double cx, double cy);

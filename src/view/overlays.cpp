@@ -39,7 +39,7 @@ void WorldToPixel(const State& s, const MapCanvas& canvas, int32_t x0, int32_t y
                   int32_t lon, int16_t& px, int16_t& py)
 {
     const double W = float(canvas.image().width()), H = float(canvas.image().height());
-    const double d = MarkerOffset(s.Ex_Level);
+    const double d = MarkerOffset(s.View.Ex_Level());
     px = RoundEven16((double(lon) - x0) / (double(x1) - x0) * W + d);
     py = RoundEven16(H - (double(lat) - y1) / (double(y0) - y1) * H + d);
 }
@@ -70,7 +70,7 @@ void DrawTown(const State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t
     const int th = canvas.lineHeight();
     for (int i = 0; i < s.TownCount && i < int(s.TownData.size()); ++i) {
         const TownRecord& town = s.TownData[i];
-        if (!inView(town.Lat, town.Lon, x0, y0, x1, y1) || !townShownAt(town.Level, s.Ex_Level))
+        if (!inView(town.Lat, town.Lon, x0, y0, x1, y1) || !townShownAt(town.Level, s.View.Ex_Level()))
             continue;
         int16_t px = 0, py = 0;
         WorldToPixel(s, canvas, x0, y0, x1, y1, town.Lat, town.Lon, px, py);

@@ -65,7 +65,7 @@ void ShowNameLabel(const State& s, MapView& view, const QString& name, float x, 
     label->setText(name);
     const int width = view.canvas.textWidth(name) + kLabelPadding;
     // The vertical scroll bar covers the view's right edge while it shows.
-    const int rightLimit = view.vsbPic->isHidden() ? s.PicMapWidth : s.PicMapWidth - view.VsbWidth;
+    const int rightLimit = view.vsbPic->isHidden() ? s.View.PicMapWidth() : s.View.PicMapWidth() - view.VsbWidth;
     const QPoint pos = MtNameLabelPos(x, y, width, rightLimit);
     label->resize(width, label->height());
     view.placeInDrawingArea(label, pos.x(), pos.y());

@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "core/units.h"
 #include "view/map_view.h"
+#include "view/navigation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,16 +23,14 @@ void SetScroll(const State& s, MapView& view)
 {
     view.ScrollEnable = kFalse;
 
-    // The outer size of picMap (401), not its drawing area.
-    const double outerW = MapCanvas::OuterWidth, outerH = MapCanvas::OuterHeight;
-    const double E = Factor(s.Ex_Level);
-    const int vMax = RoundEven32((double(s.WorldY0) - s.WorldY1 - outerH * s.UnitsPerPixelY / E) / kScrollUnit);
-    const int hMax = RoundEven32((double(s.WorldX1) - s.WorldX0 - outerW * s.UnitsPerPixelX / E) / kScrollUnit);
+    const double E = Factor(s.View.Ex_Level());
+    const QPoint maxima = ScrollMaxima(s);
+    const int vMax = maxima.y(), hMax = maxima.x();
     view.vsbPic->setMaximum(vMax);
     view.hsbPic->setMaximum(hMax);
 
-    view.vsbPic->setValue(boundedValue(double(s.WorldY0) - s.DispY0, vMax));
-    view.hsbPic->setValue(boundedValue(double(s.DispX0) - s.WorldX0, hMax));
+    view.vsbPic->setValue(boundedValue(double(s.WorldY0) - s.View.DispY0(), vMax));
+    view.hsbPic->setValue(boundedValue(double(s.View.DispX0()) - s.WorldX0, hMax));
 
     int vSmall = RoundEven16(s.UnitsPerPixelY / 10 / E);
     if (vSmall <= 0)
@@ -40,7 +39,7 @@ void SetScroll(const State& s, MapView& view)
     if (hSmall <= 0)
         hSmall = 1;
     int hPage = 10 * hSmall;
-    if (s.Ex_Level == Magnification::X16) {
+    if (s.View.Ex_Level() == Magnification::X16) {
         hSmall = hPage;
         hPage = 5 * hSmall;
     }

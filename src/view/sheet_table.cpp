@@ -40,12 +40,10 @@ Report InitMapTable(State& s)
         m.Y1 = do2dot(m.Y1Text, report);
         m.PixW = RoundEven16(double(m.X1 - m.X0) / double(s.UnitsPerPixelX));
     }
-    for (int k = 0; k < 4; ++k) {
-        s.SlotSheet[k] = -1;
-        s.SheetSlot[k] = -1;
-        s.PrevSheets[k] = -1;
-        s.CurSheets[k] = -1;
-    }
+    s.SlotSheet.fill(-1);
+    s.SheetSlot.fill(-1);
+    s.PrevSheets.fill(-1);
+    s.CurSheets.fill(-1);
     s.PrevSheetCount = 0;
     s.CurSheetCount = 0;
     return report;

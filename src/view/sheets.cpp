@@ -1,5 +1,5 @@
 // LoadMap: finds the sheets a view rectangle touches and keeps them in the
-// four picture slots, reading from disk only the sheets no slot holds.
+// picture slots, reading from disk only the sheets no slot holds.
 #include "view/sheets.h"
 
 #include "core/regular_file.h"
@@ -38,12 +38,19 @@ bool touches(const MapSheet& m, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
     return xTest && yTest;
 }
 
-int slotHolding(const State& s, int16_t sheet)
+int slotHolding(const State& s, int16_t sheet, int capacity = MapCanvas::SlotCount)
 {
-    for (int slot = 0; slot < 4; ++slot)
+    for (int slot = 0; slot < capacity; ++slot)
         if (s.SlotSheet[slot] == sheet)
             return slot;
     return -1;
+}
+
+// A view of at most 400 x 400 pixels touches at most four sheets, and four
+// slots serve it; a larger view may touch every sheet of the table.
+int slotsInUse(const State& s)
+{
+    return s.View.W() <= 400 && s.View.H() <= 400 ? 4 : MapCanvas::SlotCount;
 }
 
 bool sameAsPrevious(const State& s)
@@ -79,14 +86,15 @@ Report LoadMap(State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, 
 {
     Report report;
     // 1. Scan.
+    const int capacity = slotsInUse(s);
     int n = 0;
     s.CurSheetCount = 0;
     for (int16_t j = 0; j < 9; ++j) {
         if (!touches(s.MapSheets[j], x0, y0, x1, y1))
             continue;
-        if (n >= 4)
+        if (n >= capacity)
             report.add(QStringLiteral("含まれる地図の数が多すぎます！"), MsgIcon::None);
-        if (n < int(s.CurSheets.size()))  // a sixth sheet cannot occur with the table; it is not kept
+        if (n < int(s.CurSheets.size()))
             s.CurSheets[n++] = j;
     }
     s.CurSheetCount = int16_t(n);
@@ -111,7 +119,7 @@ Report LoadMap(State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, 
     }
 
     // 4. Free the slots that hold no current sheet; their images stay.
-    for (int slot = 0; slot < 4; ++slot) {
+    for (int slot = 0; slot < MapCanvas::SlotCount; ++slot) {
         bool needed = false;
         for (int k = 0; k < s.CurSheetCount; ++k)
             needed = needed || s.SlotSheet[slot] == s.CurSheets[k];
@@ -126,7 +134,7 @@ Report LoadMap(State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, 
             s.SheetSlot[k] = int16_t(held);
             continue;
         }
-        const int slot = slotHolding(s, -1);
+        const int slot = slotHolding(s, -1, capacity);
         if (slot < 0) {
             report.end(QStringLiteral("地図を読み込めません! in LoadMap"), MsgIcon::None);
             return report;

@@ -1,27 +1,22 @@
 #pragma once
 // The zoom frame: after the zoom-in command a 100 x 100 red frame follows
 // the pointer over the map until a click zooms in on the area it covers.
-// ZoomFrame owns the mode (ExMode), the frame's drawn place (WakuX, WakuY;
-// -1 when none is drawn) and the rules for putting the pixels under it back.
+// The view model holds the mode (ExMode) and the frame's drawn place (WakuX,
+// WakuY; -1 when none is drawn); ZoomFrame owns the rules for drawing the
+// frame and putting the pixels under it back.
 #include "core/state.h"
 
 #include <cstdint>
 
 class MapCanvas;
 
-struct WorldRect {
-    int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // west, north, east, south
-};
-
 class ZoomFrame {
 public:
-    ZoomFrame(const State& s, MapCanvas& canvas) : s_(s), canvas_(canvas) { }
+    ZoomFrame(State& s, MapCanvas& canvas) : s_(s), canvas_(canvas) { }
 
-    int16_t ExMode = kFalse;
-    int16_t WakuX = -1;
-    int16_t WakuY = -1;
-
-    bool on() const { return ExMode == kTrue; }
+    bool on() const { return s_.View.ExMode(); }
+    int16_t WakuX() const { return s_.View.WakuX(); }
+    int16_t WakuY() const { return s_.View.WakuY(); }
 
     // The zoom-in command: the mode on. A frame drawn while the mode was off
     // is no longer on the picture.
@@ -43,12 +38,12 @@ public:
     void Cancel();
 
     // The mode off for a zoom, whose redraw removes the frame.
-    void Stop() { ExMode = kFalse; }
+    void Stop() { s_.View.setExMode(false); }
 
     // The world rectangle the frame covers when placed at the pointer (x, y).
     WorldRect Target(double x, double y) const;
 
 private:
-    const State& s_;
+    State& s_;
     MapCanvas& canvas_;
 };

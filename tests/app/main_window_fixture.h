@@ -99,6 +99,16 @@ inline void WriteStore(const QList<QPair<QString, QString>>& values)
     store->sync();
 }
 
+// A view at magnification 4 over mountains and towns of the sample data.
+inline QList<QPair<QString, QString>> ViewAt4()
+{
+    return {{"Disp/Ex_Level", "4"},
+            {"Disp/DispX0", "9720000"},
+            {"Disp/DispY0", "158400"},
+            {"Disp/DispX1", "9791820"},
+            {"Disp/DispY1", "155408"}};
+}
+
 inline QString ReadStore(const QString& key)
 {
     std::unique_ptr<QSettings> store(OpenStore());

@@ -2,6 +2,7 @@
 // shut-down, run offscreen on a fixture program directory.
 #include "main_window_fixture.h"
 
+#include "core/units.h"
 #include "dialogs/frmDispSet.h"
 #include "dialogs/frmFileSet.h"
 #include "dialogs/window_geometry.h"
@@ -169,7 +170,7 @@ void TestMainLifecycle::firstStartWithEmptyStore()
     QCOMPARE(p.s->MtCount, int16_t(3));
     QVERIFY(p.hasTowns());
     QVERIFY(!p.hasMarkers());
-    QVERIFY((p.s->Shukushaku == std::array<int16_t, 3>{0, -1, -1}));
+    QVERIFY((p.s->View.Shukushaku() == std::array{false, true, true}));
     QVERIFY(p.platform.messages.empty());
     QVERIFY(!p.platform.busy);
     QCOMPARE(p.w->view->hsbPic->value(), 17100);
@@ -216,7 +217,7 @@ void TestMainLifecycle::zoomButtonsByStoredLevel()
     QFETCH(bool, small);
     WriteStore({{"Disp/Ex_Level", stored}});
     Program p(dir_->path());
-    QCOMPARE(int(p.s->Ex_Level), level);
+    QCOMPARE(int(p.s->View.Ex_Level()), level);
     QCOMPARE(p.w->cmdMapBig->isEnabled(), big);
     QCOMPARE(p.w->cmdMapSmall->isEnabled(), small);
 }
@@ -243,7 +244,7 @@ void TestMainLifecycle::activationRoundTrips_data()
     QTest::addColumn<bool>("markers");
     QTest::addColumn<int>("messages");
 
-    const Store shownAt4{{"Disp/Ex_Level", "4"}};
+    const Store shownAt4 = ViewAt4();
     QTest::newRow("never while shown: bare map") << shownAt4 << 0 << -2 << false << false << false << 0;
     QTest::newRow("flag cleared while shown: bare map") << shownAt4 << 1 << 0 << false << false << false << 0;
     QTest::newRow("always while hidden: markers over the view") << Store{} << 2 << -2 << true << true << true << 0;
@@ -262,16 +263,16 @@ void TestMainLifecycle::activationRoundTrips()
     Program p(dir_->path());
     const int refreshes = p.w->view->canvas.refreshCount();
 
-    p.s->Disp = MountainDisplay(newDisp);
+    p.s->View.setDisp(MountainDisplay(newDisp));
     if (newFlag != -2)
-        p.s->Shukushaku[ZoomIndex(p.s->Ex_Level)] = int16_t(newFlag);
+        p.s->View.setShukushaku(ZoomIndex(p.s->View.Ex_Level()), newFlag == kTrue);
     Activate(*p.w);
 
     QCOMPARE(p.w->chkYama->isChecked(), col<bool>("checked"));
     QCOMPARE(p.hasTowns(), col<bool>("towns"));
     QCOMPARE(p.hasMarkers(), col<bool>("markers"));
     QCOMPARE(int(p.platform.messages.size()), col<int>("messages"));
-    QCOMPARE(int(p.s->Disp), newDisp);  // the user's choice stands
+    QCOMPARE(int(p.s->View.Disp()), newDisp);  // the user's choice stands
     if (QTest::currentDataTag() == QByteArray("nothing changed: no redraw"))
         QCOMPARE(p.w->view->canvas.refreshCount(), refreshes);
 
@@ -284,7 +285,7 @@ void TestMainLifecycle::activationRoundTrips()
 
 void TestMainLifecycle::displaySettingsDialogIsFollowedByActivation()
 {
-    WriteStore({{"Disp/Ex_Level", "4"}});
+    WriteStore(ViewAt4());
     Program p(dir_->path());
     QVERIFY(p.w->chkYama->isChecked());
     int activations = 0;
@@ -302,7 +303,7 @@ void TestMainLifecycle::displaySettingsDialogIsFollowedByActivation()
     });
     p.w->mnuSetDisp->trigger();
     QTest::qWait(50);  // a late activation event must change nothing more
-    QCOMPARE(int16_t(p.s->Disp), int16_t(0));
+    QCOMPARE(int16_t(p.s->View.Disp()), int16_t(0));
     QVERIFY(!p.w->chkYama->isChecked());
     QCOMPARE(p.w->yamaOn(), kFalse);
     QCOMPARE(activations, 1);
@@ -312,19 +313,19 @@ void TestMainLifecycle::displaySettingsDialogIsFollowedByActivation()
 
 void TestMainLifecycle::uncheckAndCheckWithData()
 {
-    WriteStore({{"Disp/Ex_Level", "4"}});
+    WriteStore(ViewAt4());
     Program p(dir_->path());
     QVERIFY(p.hasMarkers());
 
     p.w->chkYama->setChecked(false);
     QCOMPARE(p.w->yamaOn(), kFalse);
-    QCOMPARE(p.s->Shukushaku[1], kFalse);
+    QCOMPARE(p.s->View.Shukushaku()[1], false);
     QVERIFY(!p.hasMarkers());
     QVERIFY(!p.hasTowns());  // the map alone
 
     p.w->chkYama->setChecked(true);
     QCOMPARE(p.w->yamaOn(), kTrue);
-    QCOMPARE(p.s->Shukushaku[1], kTrue);
+    QCOMPARE(p.s->View.Shukushaku()[1], true);
     QVERIFY(p.hasMarkers());
     QVERIFY(!p.hasTowns());  // still without town names
     QVERIFY(p.platform.messages.empty());
@@ -363,8 +364,8 @@ void TestMainLifecycle::refusedCheckKeepsSettingsAndDoesNotRepeat()
     QVERIFY(checkedDuringMessage);
     QVERIFY(!p.w->chkYama->isChecked());
     QCOMPARE(p.w->yamaOn(), kTrue);
-    QCOMPARE(int(p.s->Disp), col<int>("expectedDisp"));
-    QCOMPARE(int(p.s->Shukushaku[0]), col<int>("expectedFlag"));
+    QCOMPARE(int(p.s->View.Disp()), col<int>("expectedDisp"));
+    QCOMPARE(p.s->View.Shukushaku()[0] ? -1 : 0, col<int>("expectedFlag"));
 
     Activate(*p.w);
     Activate(*p.w);
@@ -471,13 +472,23 @@ void TestMainLifecycle::settingsRoundTripThroughStartAndExit()
     };
     WriteStore(stored);
     Program p(dir_->path());
-    QCOMPARE(int16_t(p.s->Ex_Level), int16_t(4));
+    QCOMPARE(int16_t(p.s->View.Ex_Level()), int16_t(4));
     QVERIFY(!p.w->chkYama->isChecked());  // the flag for 4 is off
     p.w->mnuExit->trigger();
     std::unique_ptr<QSettings> store(OpenStore());
     QCOMPARE(store->allKeys().size(), stored.size());
-    for (const auto& [key, value] : stored)
-        QCOMPARE(store->value(key).toString(), value);
+    // The window is larger than at the first run: so is the view, and the
+    // far corner follows it.
+    const int W = p.s->View.W(), H = p.s->View.H();
+    QVERIFY(W > 399 && H > 399);
+    for (const auto& [key, value] : stored) {
+        if (key == "Disp/DispX1")
+            QCOMPARE(store->value(key).toString(), QString::number(9700560 + W * 720 / 4));
+        else if (key == "Disp/DispY1")
+            QCOMPARE(store->value(key).toString(), QString::number(RoundEven32(158400 - H * 30 / 4.0)));
+        else
+            QCOMPARE(store->value(key).toString(), value);
+    }
 }
 
 void TestMainLifecycle::exitWarnsOfTheStoreThenClosesHelp_data()

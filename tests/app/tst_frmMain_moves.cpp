@@ -31,7 +31,7 @@ using Rect = QList<int32_t>;
 
 Rect ViewRect(const State& s)
 {
-    return {s.DispX0, s.DispY0, s.DispX1, s.DispY1};
+    return {s.View.DispX0(), s.View.DispY0(), s.View.DispX1(), s.View.DispY1()};
 }
 
 // Magnification and a view well inside the world, on a whole sheet pixel.
@@ -215,7 +215,7 @@ void TestMainMoves::ctrlWheelZoomsLikeTheCommands()
     }
     Program wheel(dir_->path());
     Wheel(*wheel.w, at, {0, in ? 120 : -120}, Qt::ControlModifier);
-    QCOMPARE(int(wheel.s->Ex_Level), col<int>("after"));
+    QCOMPARE(int(wheel.s->View.Ex_Level()), col<int>("after"));
     QCOMPARE(ViewRect(*wheel.s), ViewRect(*command.s));
     QCOMPARE(wheel.image(), command.image());
     QCOMPARE(wheel.w->view->hsbPic->value(), command.w->view->hsbPic->value());
@@ -257,14 +257,14 @@ void TestMainMoves::dragPansThroughTheScrollValues()
     QCOMPARE(ViewRect(s), (Rect{h.x0, y0, h.x1, y1}));
     QCOMPARE(w.view->hsbPic->value(), h.snapped ? h.snappedValue : want.x());
     // The map moved with the pointer, as near as one sheet pixel allows.
-    QVERIFY(std::abs((s.DispX0 - 9720000) * level / 720.0 + by.x()) <= level);
-    QVERIFY(std::abs((150000 - s.DispY0) * level / 30.0 + by.y()) <= level);
+    QVERIFY(std::abs((s.View.DispX0() - 9720000) * level / 720.0 + by.x()) <= level);
+    QVERIFY(std::abs((150000 - s.View.DispY0()) * level / 30.0 + by.y()) <= level);
 
     Mouse(w, QEvent::MouseButtonRelease, QPointF(150, 150) + by, Qt::LeftButton, Qt::NoButton);
     QVERIFY(!w.mapInput->dragging());
     QCOMPARE(w.view->picMap->cursor().shape(), Qt::OpenHandCursor);
     QVERIFY(!w.detailWindow());  // a drag is no click
-    QCOMPARE(int16_t(s.Ex_Level), int16_t(level));
+    QCOMPARE(int16_t(s.View.Ex_Level()), int16_t(level));
 }
 
 void TestMainMoves::shortPressIsAClick()
@@ -297,7 +297,7 @@ void TestMainMoves::noDragInTheFrameMode()
     Drag(*p.w, {100, 100}, {80, 80});
     // The press was the frame click: zoomed in there, nothing dragged.
     QCOMPARE(ViewRect(*p.s), ViewRect(*command.s));
-    QCOMPARE(int16_t(p.s->Ex_Level), int16_t(4));
+    QCOMPARE(int16_t(p.s->View.Ex_Level()), int16_t(4));
 }
 
 void TestMainMoves::doubleClickZoomsIn()
@@ -314,7 +314,7 @@ void TestMainMoves::doubleClickZoomsIn()
     Mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     Mouse(w, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
     Mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-    QCOMPARE(int16_t(p.s->Ex_Level), int16_t(4));
+    QCOMPARE(int16_t(p.s->View.Ex_Level()), int16_t(4));
     QCOMPARE(ViewRect(*p.s), ViewRect(*command.s));
 
     // A double-click whose first click was a frame click zooms once.
@@ -322,7 +322,7 @@ void TestMainMoves::doubleClickZoomsIn()
     Mouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     Mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     Mouse(w, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
-    QCOMPARE(int16_t(p.s->Ex_Level), int16_t(16));
+    QCOMPARE(int16_t(p.s->View.Ex_Level()), int16_t(16));
 }
 
 void TestMainMoves::keys_data()
@@ -364,7 +364,7 @@ void TestMainMoves::keys()
     command.w->mnuSmall->trigger();
     QTest::keyClick(keyed.w->view->picMap, Qt::Key_Minus);
     QCOMPARE(ViewRect(*keyed.s), ViewRect(*command.s));
-    QCOMPARE(int16_t(keyed.s->Ex_Level), int16_t(1));
+    QCOMPARE(int16_t(keyed.s->View.Ex_Level()), int16_t(1));
 }
 
 void TestMainMoves::tabReachesMapSearchButtonsAndBox()
@@ -395,17 +395,17 @@ void TestMainMoves::liveScrollingSnaps()
     h->setSliderDown(true);
     h->setSliderPosition(start + 18);  // a thumb dragged by 18 units
     QCOMPARE(h->value(), start + 12);  // snapped to the sheet pixel
-    QCOMPARE(p.s->DispX0 % 720, 0);
+    QCOMPARE(p.s->View.DispX0() % 720, 0);
     h->setSliderPosition(start + 50);
     QCOMPARE(h->value(), start + 48);
-    QCOMPARE(p.s->DispX0, p.s->WorldX0 + 60 * (start + 48));
+    QCOMPARE(p.s->View.DispX0(), p.s->WorldX0 + 60 * (start + 48));
     h->setSliderDown(false);
 
     QScrollBar* v = w.view->vsbPic;
-    const int32_t y0 = p.s->DispY0;
+    const int32_t y0 = p.s->View.DispY0();
     v->setSliderDown(true);
     v->setSliderPosition(v->value() + 7);
-    QCOMPARE(y0 - p.s->DispY0, 7 * 60);
+    QCOMPARE(y0 - p.s->View.DispY0(), 7 * 60);
     v->setSliderDown(false);
 }
 
@@ -445,8 +445,8 @@ void TestMainMoves::centringNearEachEdge()
     CentreOnMountain(s, view, 2);
     QVERIFY(view.canvas.refreshCount() > refreshes);  // redrawn by the scroll handling
 
-    QCOMPARE(s.DispX0 % 720, 0);  // through the horizontal snap
-    QVERIFY(s.DispX0 >= s.WorldX0 && s.DispY0 <= s.WorldY0);
+    QCOMPARE(s.View.DispX0() % 720, 0);  // through the horizontal snap
+    QVERIFY(s.View.DispX0() >= s.WorldX0 && s.View.DispY0() <= s.WorldY0);
     QCOMPARE(view.hsbPic->value() == 0, xEdge < 0);
     // The largest value the snap leaves: the last whole sheet pixel.
     QCOMPARE(view.hsbPic->value() > view.hsbPic->maximum() - 12, xEdge > 0);

@@ -93,19 +93,19 @@ void TestMainNavigation::scrollSteps()
     State& s = *p.s;
     QScrollBar* bar = horizontal ? p.w->view->hsbPic : p.w->view->vsbPic;
     const int before = bar->value();
-    const int32_t x0 = s.DispX0, y0 = s.DispY0;
+    const int32_t x0 = s.View.DispX0(), y0 = s.View.DispY0();
 
     bar->triggerAction(QAbstractSlider::SliderAction(action));
 
     QCOMPARE(bar->value() - before, col<int>("steps"));
     const double unitsPerViewPixel = horizontal ? 720.0 / level : 30.0 / level;
-    const int32_t moved = horizontal ? s.DispX0 - x0 : y0 - s.DispY0;
+    const int32_t moved = horizontal ? s.View.DispX0() - x0 : y0 - s.View.DispY0();
     QCOMPARE(moved / unitsPerViewPixel, double(col<int>("viewPixels")));
     if (horizontal) {
-        QCOMPARE(s.DispX0 % 720, 0);  // the west edge on a whole sheet pixel
-        QCOMPARE(s.DispX1, RoundEven32(s.DispX0 + 399.0 * 720 / level));
+        QCOMPARE(s.View.DispX0() % 720, 0);  // the west edge on a whole sheet pixel
+        QCOMPARE(s.View.DispX1(), RoundEven32(s.View.DispX0() + 399.0 * 720 / level));
     } else {
-        QCOMPARE(s.DispY1, RoundEven32(s.DispY0 - 399.0 * 30 / level));
+        QCOMPARE(s.View.DispY1(), RoundEven32(s.View.DispY0() - 399.0 * 30 / level));
     }
 }
 
@@ -116,11 +116,11 @@ void TestMainNavigation::largestScrollValues()
     p.w->view->vsbPic->setValue(p.w->view->vsbPic->maximum());
     p.w->view->hsbPic->setValue(p.w->view->hsbPic->maximum());
     QCOMPARE(p.w->view->vsbPic->value(), 1000);
-    QCOMPARE(s.DispY0, 105600);
-    QCOMPARE(s.DispY1, 93630);
+    QCOMPARE(s.View.DispY0(), 105600);
+    QCOMPARE(s.View.DispY1(), 93630);
     QCOMPARE(p.w->view->hsbPic->value(), 21408);
-    QVERIFY(s.DispX1 <= s.WorldX1);
-    QVERIFY(s.DispY1 >= s.WorldY1);
+    QVERIFY(s.View.DispX1() <= s.WorldX1);
+    QVERIFY(s.View.DispY1() >= s.WorldY1);
 }
 
 void TestMainNavigation::zoomInFromAFrameAndOutAgain()
@@ -129,7 +129,7 @@ void TestMainNavigation::zoomInFromAFrameAndOutAgain()
     frmMain& w = *p.w;
     State& s = *p.s;
     QVERIFY(!w.chkYama->isChecked());  // no markers at 1 on a first start
-    const int32_t x0 = s.DispX0, y0 = s.DispY0, x1 = s.DispX1, y1 = s.DispY1;
+    const int32_t x0 = s.View.DispX0(), y0 = s.View.DispY0(), x1 = s.View.DispX1(), y1 = s.View.DispY1();
 
     const int townRed = p.count(kWakuColour);
     w.mnuBig->trigger();
@@ -143,35 +143,37 @@ void TestMainNavigation::zoomInFromAFrameAndOutAgain()
     // The frame at (140, 250), around two summits: a quarter of the view.
     int32_t ex0, ey0, ex1, ey1;
     State old = s;
-    old.DispX0 = x0, old.DispY0 = y0, old.DispX1 = x1, old.DispY1 = y1;
+    old.View.setRect({x0, y0, x1, y1});
     Pix2Pos(old, 140, 250, ex0, ey0);
     Pix2Pos(old, 240, 350, ex1, ey1);
-    QCOMPARE(int16_t(s.Ex_Level), int16_t(4));
-    QCOMPARE((QList<int32_t>{s.DispX0, s.DispY0, s.DispX1, s.DispY1}), (QList<int32_t>{ex0, ey0, ex1, ey1}));
-    QCOMPARE(w.zoomFrame().ExMode, kFalse);
-    QCOMPARE(w.zoomFrame().WakuX, int16_t(-1));
+    QCOMPARE(int16_t(s.View.Ex_Level()), int16_t(4));
+    QCOMPARE((QList<int32_t>{s.View.DispX0(), s.View.DispY0(), s.View.DispX1(), s.View.DispY1()}),
+             (QList<int32_t>{ex0, ey0, ex1, ey1}));
+    QVERIFY(!w.zoomFrame().on());
+    QCOMPARE(w.zoomFrame().WakuX(), int16_t(-1));
     QVERIFY(w.chkYama->isChecked());  // the flag for 4 is on
     QCOMPARE(w.yamaOn(), kTrue);
     QVERIFY(w.cmdMapBig->isEnabled() && w.mnuBig->isEnabled());
     QVERIFY(w.cmdMapSmall->isEnabled() && w.mnuSmall->isEnabled());
-    QCOMPARE(w.view->hsbPic->value(), int(std::floor((s.DispX0 - s.WorldX0) / 60.0)));
+    QCOMPARE(w.view->hsbPic->value(), int(std::floor((s.View.DispX0() - s.WorldX0) / 60.0)));
     QCOMPARE(w.view->hsbPic->singleStep(), 18);
     QVERIFY(p.hasMarkers());
 
     // On to 16 without a mouse move: the frame the click would have drawn.
     w.mnuBig->trigger();
     emit w.view->picMap->mousePressed(Qt::LeftButton, Qt::NoModifier, 390, 10);
-    QCOMPARE(int16_t(s.Ex_Level), int16_t(16));
+    QCOMPARE(int16_t(s.View.Ex_Level()), int16_t(16));
     QVERIFY(!w.cmdMapBig->isEnabled() && !w.mnuBig->isEnabled());
     QVERIFY(w.cmdMapSmall->isEnabled());
 
     // Out twice: four times the size around the same centre each time.
     for (int16_t level : {int16_t(4), int16_t(1)}) {
-        int32_t ox0 = s.DispX0, oy0 = s.DispY0, ox1 = s.DispX1, oy1 = s.DispY1;
+        int32_t ox0 = s.View.DispX0(), oy0 = s.View.DispY0(), ox1 = s.View.DispX1(), oy1 = s.View.DispY1();
         ZoomOutRect(s, ox0, oy0, ox1, oy1);
         w.mnuSmall->trigger();
-        QCOMPARE(int16_t(s.Ex_Level), level);
-        QCOMPARE((QList<int32_t>{s.DispX0, s.DispY0, s.DispX1, s.DispY1}), (QList<int32_t>{ox0, oy0, ox1, oy1}));
+        QCOMPARE(int16_t(s.View.Ex_Level()), level);
+        QCOMPARE((QList<int32_t>{s.View.DispX0(), s.View.DispY0(), s.View.DispX1(), s.View.DispY1()}),
+                 (QList<int32_t>{ox0, oy0, ox1, oy1}));
         QVERIFY(w.cmdMapBig->isEnabled());
         QCOMPARE(w.cmdMapSmall->isEnabled(), level == 4);
         QCOMPARE(w.mnuSmall->isEnabled(), level == 4);
@@ -191,9 +193,9 @@ void TestMainNavigation::zoomOutAtTheEastEdge()
                 {"Disp/DispY1", "137008"}});
     Program p(dir_->path());
     p.w->mnuSmall->trigger();
-    QCOMPARE(int16_t(p.s->Ex_Level), int16_t(1));
-    QCOMPARE(p.s->DispX1, p.s->WorldX1);
-    QCOMPARE(p.s->DispX0, p.s->WorldX1 - 4 * 71820);
+    QCOMPARE(int16_t(p.s->View.Ex_Level()), int16_t(1));
+    QCOMPARE(p.s->View.DispX1(), p.s->WorldX1);
+    QCOMPARE(p.s->View.DispX0(), p.s->WorldX1 - 4 * 71820);
     QCOMPARE(p.w->view->hsbPic->value(), p.w->view->hsbPic->maximum());
 }
 
@@ -249,10 +251,10 @@ void TestMainNavigation::frameModeStateTable()
         else if (a[0] == "scroll")
             w.view->vsbPic->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     }
-    QCOMPARE(w.zoomFrame().ExMode == kTrue, col<bool>("mode"));
-    QCOMPARE(w.zoomFrame().WakuX >= 0, col<bool>("frame"));
+    QCOMPARE(w.zoomFrame().on(), col<bool>("mode"));
+    QCOMPARE(w.zoomFrame().WakuX() >= 0, col<bool>("frame"));
     QCOMPARE(!w.view->lblMessage->isHidden(), col<bool>("prompt"));
-    QCOMPARE(int(p.s->Ex_Level), col<int>("level"));
+    QCOMPARE(int(p.s->View.Ex_Level()), col<int>("level"));
     // A drawn frame is exactly two red rings; otherwise none is left over.
     QCOMPARE(p.count(kWakuColour) >= ringPixels(), col<bool>("frame"));
 }
@@ -270,14 +272,14 @@ void TestMainNavigation::redrawByAnotherCommandForgetsTheFrame_data()
 void TestMainNavigation::redrawByAnotherCommandForgetsTheFrame()
 {
     QFETCH(QString, command);
-    WriteStore({{"Disp/Ex_Level", "4"}});
+    WriteStore(ViewAt4());
     Program p(dir_->path());
     frmMain& w = *p.w;
     if (command == "check")
         w.chkYama->setChecked(false);
     w.mnuBig->trigger();
     emit w.view->picMap->mouseMoved(Qt::NoButton, Qt::NoModifier, 200, 200);
-    QVERIFY(w.zoomFrame().WakuX >= 0);
+    QVERIFY(w.zoomFrame().WakuX() >= 0);
 
     if (command == "uncheck") {
         w.chkYama->setChecked(false);
@@ -285,7 +287,7 @@ void TestMainNavigation::redrawByAnotherCommandForgetsTheFrame()
         w.chkYama->setChecked(true);
         QVERIFY(p.hasMarkers());
     } else if (command == "activate") {
-        p.s->Disp = MountainDisplay::Never;
+        p.s->View.setDisp(MountainDisplay::Never);
         Activate(w);
     } else if (command == "read") {
         p.platform.openFileAnswers << dir_->path() + "Yamdat.csv";
@@ -294,8 +296,8 @@ void TestMainNavigation::redrawByAnotherCommandForgetsTheFrame()
         QTimer::singleShot(0, &w, [] { QApplication::activeModalWidget()->close(); });
         w.mnuDispExtract->trigger();
     }
-    QCOMPARE(w.zoomFrame().ExMode, kTrue);  // the mode stays on
-    QCOMPARE(w.zoomFrame().WakuX, int16_t(-1));
+    QVERIFY(w.zoomFrame().on());  // the mode stays on
+    QCOMPARE(w.zoomFrame().WakuX(), int16_t(-1));
     const QImage redrawn = p.image();
     QVERIFY(p.count(kWakuColour) < ringPixels());  // no frame left in the image
 
@@ -312,24 +314,24 @@ void TestMainNavigation::mouseEventsReachTheHandlers()
     frmMain& w = *p.w;
     const QImage before = p.image();
     w.cmdMapBig->click();
-    QVERIFY(w.zoomFrame().ExMode == kTrue);
+    QVERIFY(w.zoomFrame().on());
     // picMap reports drawing-area pixels: its border is one pixel.
     const QPointF at(201, 201);
     QMouseEvent move(QEvent::MouseMove, at, w.view->picMap->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(w.view->picMap, &move);
-    QCOMPARE(w.zoomFrame().WakuX, int16_t(150));
-    QCOMPARE(w.zoomFrame().WakuY, int16_t(150));
+    QCOMPARE(w.zoomFrame().WakuX(), int16_t(150));
+    QCOMPARE(w.zoomFrame().WakuY(), int16_t(150));
     QMouseEvent press(QEvent::MouseButtonPress, at, w.view->picMap->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
                       Qt::NoModifier);
     QApplication::sendEvent(w.view->picMap, &press);
-    QCOMPARE(w.zoomFrame().ExMode, kFalse);
+    QVERIFY(!w.zoomFrame().on());
     QCOMPARE(p.image(), before);
 
     // The scroll bars' page clicks reach their handlers.
-    const int32_t y0 = p.s->DispY0;
+    const int32_t y0 = p.s->View.DispY0();
     w.view->vsbPic->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    QCOMPARE(y0 - p.s->DispY0, 1800);
+    QCOMPARE(y0 - p.s->View.DispY0(), 1800);
 }
 
 void TestMainNavigation::hoverShowsAndHidesTheName()

@@ -72,30 +72,35 @@ void TestHostileFaults::oneClickOnAnArrowGivesOneWarning()
 
     QCOMPARE(p.platform.messages.size(), size_t(1));
     QCOMPARE(bar->value(), bar->singleStep());
-    QCOMPARE(p.s->DispY0, 165600 - 60 * bar->singleStep());
+    QCOMPARE(p.s->View.DispY0(), 165600 - 60 * bar->singleStep());
 
     // Exit is reachable and saves the view of one step.
     p.w->mnuExit->trigger();
-    QCOMPARE(ReadStore(QStringLiteral("Disp/DispY0")), QString::number(p.s->DispY0));
+    QCOMPARE(ReadStore(QStringLiteral("Disp/DispY0")), QString::number(p.s->View.DispY0()));
 }
 
 void TestHostileFaults::unusableStoredValuesAreReplaced_data()
 {
     QTest::addColumn<Store>("store");
+    QTest::addColumn<bool>("towns");  // the view holds towns
     QTest::newRow("view at the 32-bit limits") << Store{{"Disp/DispX0", "-2147483648"},
                                                         {"Disp/DispY0", "2147483647"},
                                                         {"Disp/DispX1", "2147483647"},
-                                                        {"Disp/DispY1", "-2147483648"}};
+                                                        {"Disp/DispY1", "-2147483648"}}
+                                               << true;
+    // The first-run view at 4: the sea off the northern tip.
     QTest::newRow("view of the whole world at 4") << Store{{"Disp/Ex_Level", "4"},
                                                            {"Disp/DispX0", "8618400"},
                                                            {"Disp/DispY0", "165600"},
                                                            {"Disp/DispX1", "10191600"},
-                                                           {"Disp/DispY1", "93600"}};
+                                                           {"Disp/DispY1", "93600"}}
+                                                  << false;
     QTest::newRow("window far off the screen")
-        << Store{{"Window/Kumoro_Top", "-30000"}, {"Window/Kumoro_Left", "-30000"}};
-    QTest::newRow("window of no size") << Store{{"Window/Kumoro_Height", "0"}, {"Window/Kumoro_Width", "-5000"}};
-    QTest::newRow("Shukushaku 3") << Store{{"Disp/Shukushaku1", "3"}};
-    QTest::newRow("Disp 7") << Store{{"Disp/Disp", "7"}};
+        << Store{{"Window/Kumoro_Top", "-30000"}, {"Window/Kumoro_Left", "-30000"}} << true;
+    QTest::newRow("window of no size") << Store{{"Window/Kumoro_Height", "0"}, {"Window/Kumoro_Width", "-5000"}}
+                                       << true;
+    QTest::newRow("Shukushaku 3") << Store{{"Disp/Shukushaku1", "3"}} << true;
+    QTest::newRow("Disp 7") << Store{{"Disp/Disp", "7"}} << true;
 }
 
 void TestHostileFaults::unusableStoredValuesAreReplaced()
@@ -106,9 +111,12 @@ void TestHostileFaults::unusableStoredValuesAreReplaced()
 
     QVERIFY(p.platform.messages.empty());
     QVERIFY(p.platform.fatals.empty());
-    // The box shows what the view shows.
-    QCOMPARE(p.w->chkYama->isChecked(), p.hasMarkers());
-    QVERIFY(p.hasTowns());
+    // The box shows what the view shows (the first-run view at 4 holds no
+    // mountain to mark).
+    QCOMPARE(p.w->chkYama->isChecked(), p.s->View.MountainsShown());
+    if (!p.w->chkYama->isChecked())
+        QVERIFY(!p.hasMarkers());
+    QCOMPARE(p.hasTowns(), col<bool>("towns"));
     const QRect frame = p.w->frameGeometry();
     QVERIFY2(
         TitleBarReachable(frame.x(), frame.y(), frame.width(), AvailableScreenAreas()),
@@ -120,8 +128,8 @@ void TestHostileFaults::unusableStoredValuesAreReplaced()
     p.w->mnuExit->trigger();
     Program again(dir_->path());
     QVERIFY(again.platform.messages.empty());
-    QCOMPARE(again.s->DispX0, p.s->DispX0);
-    QCOMPARE(again.s->DispY1, p.s->DispY1);
+    QCOMPARE(again.s->View.DispX0(), p.s->View.DispX0());
+    QCOMPARE(again.s->View.DispY1(), p.s->View.DispY1());
 }
 
 QTEST_MAIN(TestHostileFaults)

@@ -59,15 +59,15 @@ class tst_soak : public QObject {
     QString broken() const
     {
         const State& s = *p->s;
-        if (!IsKnown(s.Ex_Level))
-            return QStringLiteral("Ex_Level %1").arg(int16_t(s.Ex_Level));
-        if (!(s.WorldX0 <= s.DispX0 && s.DispX0 < s.DispX1 && s.DispX1 <= s.WorldX1 && s.WorldY1 <= s.DispY1
-              && s.DispY1 < s.DispY0 && s.DispY0 <= s.WorldY0))
+        if (!IsKnown(s.View.Ex_Level()))
+            return QStringLiteral("Ex_Level %1").arg(int16_t(s.View.Ex_Level()));
+        if (!(s.WorldX0 <= s.View.DispX0() && s.View.DispX0() < s.View.DispX1() && s.View.DispX1() <= s.WorldX1
+              && s.WorldY1 <= s.View.DispY1() && s.View.DispY1() < s.View.DispY0() && s.View.DispY0() <= s.WorldY0))
             return QStringLiteral("view %1,%2 - %3,%4 outside the world or empty")
-                .arg(s.DispX0)
-                .arg(s.DispY0)
-                .arg(s.DispX1)
-                .arg(s.DispY1);
+                .arg(s.View.DispX0())
+                .arg(s.View.DispY0())
+                .arg(s.View.DispX1())
+                .arg(s.View.DispY1());
         for (int a = 0; a < 4; ++a) {
             if (s.SlotSheet[a] < -1 || s.SlotSheet[a] > 8)
                 return QStringLiteral("slot %1 holds sheet %2").arg(a).arg(s.SlotSheet[a]);
@@ -132,9 +132,9 @@ private slots:
     {
         MapView& view = *p->w->view;
         for (const int16_t level : {int16_t(1), int16_t(4), int16_t(16)}) {
-            QCOMPARE(int16_t(p->s->Ex_Level), level);
-            const int hStride = int(MapCanvas::InnerWidth * 720 / level / 60);
-            const int vStride = int(MapCanvas::InnerHeight * 30 / level / 60);
+            QCOMPARE(int16_t(p->s->View.Ex_Level()), level);
+            const int hStride = int(p->s->View.W() * 720 / level / 60);
+            const int vStride = int(p->s->View.H() * 30 / level / 60);
             const QList<int> hs = positions(view.hsbPic->maximum(), hStride);
             const QList<int> vs = positions(view.vsbPic->maximum(), vStride);
             int row = 0;
@@ -167,14 +167,14 @@ private slots:
         std::uniform_real_distribution<double> where(-20.0, 420.0);  // frames clamp at the edges
         long warm = 0;
         for (int i = 0; i < 1000; ++i) {
-            const int16_t before = int16_t(p->s->Ex_Level);
+            const int16_t before = int16_t(p->s->View.Ex_Level());
             const bool in = before == 1 || (before == 4 && random() % 2);
             if (in)
                 zoomIn(where(random), where(random));
             else
                 p->w->mnuSmall->trigger();
             const int16_t expected = in ? (before == 1 ? 4 : 16) : (before == 16 ? 4 : 1);
-            QCOMPARE(int16_t(p->s->Ex_Level), expected);
+            QCOMPARE(int16_t(p->s->View.Ex_Level()), expected);
             const QString b = broken();
             if (!b.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("zoom %1 (%2 -> %3): %4").arg(i).arg(before).arg(expected).arg(b)));
@@ -204,7 +204,7 @@ private slots:
         if (kMeasureMemory)
             QVERIFY2(end - warm < kMemoryMarginKiB, qPrintable(QStringLiteral("grew by %1 KiB").arg(end - warm)));
         // A redraw after the reads still holds.
-        if (p->s->Ex_Level == Magnification::X16)
+        if (p->s->View.Ex_Level() == Magnification::X16)
             p->w->mnuSmall->trigger();
         else
             zoomIn(200, 200);

@@ -62,6 +62,8 @@ private slots:
     void emptyStoreGivesFirstRunState();
     void farCornerDefaultsFromStoredNearCorner_data();
     void farCornerDefaultsFromStoredNearCorner();
+    void storedFlags_data();
+    void storedFlags();
     void everyKeyRoundTrips();
     void detailWindowKeysUntouchedWhenNeverOpened();
     void fileSettingsWriteTheirFourKeys();
@@ -103,15 +105,13 @@ void TestSettings::emptyStoreGivesFirstRunState()
     QCOMPARE(s->MtDat_Left, 0);
     QCOMPARE(s->MtDat_Height, 4668);
     QCOMPARE(s->MtDat_Width, 6096);
-    QCOMPARE(int16_t(s->Disp), int16_t(1));
-    QCOMPARE(s->Shukushaku[0], kFalse);
-    QCOMPARE(s->Shukushaku[1], kTrue);
-    QCOMPARE(s->Shukushaku[2], kTrue);
-    QCOMPARE(int16_t(s->Ex_Level), int16_t(1));
-    QCOMPARE(s->DispX0, 9644400);
-    QCOMPARE(s->DispY0, 165600);
-    QCOMPARE(s->DispX1, 9931680);
-    QCOMPARE(s->DispY1, 153630);
+    QCOMPARE(int16_t(s->View.Disp()), int16_t(1));
+    QVERIFY((s->View.Shukushaku() == std::array{false, true, true}));
+    QCOMPARE(int16_t(s->View.Ex_Level()), int16_t(1));
+    QCOMPARE(s->View.DispX0(), 9644400);
+    QCOMPARE(s->View.DispY0(), 165600);
+    QCOMPARE(s->View.DispX1(), 9931680);
+    QCOMPARE(s->View.DispY1(), 153630);
     QVERIFY(!QFile::exists(SettingsFilePath()));  // reading creates nothing
 }
 
@@ -135,8 +135,31 @@ void TestSettings::farCornerDefaultsFromStoredNearCorner()
     WriteStore(store);
     auto s = FreshState();
     LoadSettings(*s);
-    QCOMPARE(s->DispX1, x1);
-    QCOMPARE(s->DispY1, y1);
+    QCOMPARE(s->View.DispX1(), x1);
+    QCOMPARE(s->View.DispY1(), y1);
+}
+
+void TestSettings::storedFlags_data()
+{
+    // Shukushaku4 is true by default; the file holds -1 or 0.
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("-1") << QByteArray("-1") << true;
+    QTest::newRow("0") << QByteArray("0") << false;
+    QTest::newRow("3 is no flag") << QByteArray("3") << true;
+    QTest::newRow("1 is no flag") << QByteArray("1") << true;
+    QTest::newRow("text") << QByteArray("yes") << true;
+}
+
+void TestSettings::storedFlags()
+{
+    QFETCH(QByteArray, value);
+    WriteStore("[Disp]\nShukushaku1=-1\nShukushaku4=" + value + "\nShukushaku16=0\n");
+    auto s = FreshState();
+    LoadSettings(*s);
+    QTEST(s->View.Shukushaku()[1], "shown");
+    QCOMPARE(s->View.Shukushaku()[0], true);
+    QCOMPARE(s->View.Shukushaku()[2], false);
 }
 
 void TestSettings::everyKeyRoundTrips()
@@ -155,13 +178,10 @@ void TestSettings::everyKeyRoundTrips()
     s->MtDat_Left = -32768;
     s->MtDat_Height = 5000;
     s->MtDat_Width = 6000;
-    s->Disp = MountainDisplay::Always;
-    s->Shukushaku = {kTrue, kFalse, kFalse};
-    s->Ex_Level = Magnification::X16;
-    s->DispX0 = 9700000;
-    s->DispY0 = 130000;
-    s->DispX1 = 9717955;
-    s->DispY1 = 129251;
+    s->View.setDisp(MountainDisplay::Always);
+    s->View.setShukushaku({true, false, false});
+    s->View.setEx_Level(Magnification::X16);
+    s->View.setRect({9700000, 130000, 9717955, 129251});
     s->HelpFile = QStringLiteral("/opt/kumoro/Kumoro.HLP");
 
     QVERIFY(SaveSettings(*s).empty());
@@ -178,13 +198,13 @@ void TestSettings::everyKeyRoundTrips()
     QCOMPARE(r->MtDat_Left, s->MtDat_Left);
     QCOMPARE(r->MtDat_Height, s->MtDat_Height);
     QCOMPARE(r->MtDat_Width, s->MtDat_Width);
-    QCOMPARE(r->Disp, s->Disp);
-    QCOMPARE(r->Shukushaku, s->Shukushaku);
-    QCOMPARE(int16_t(r->Ex_Level), int16_t(s->Ex_Level));
-    QCOMPARE(r->DispX0, s->DispX0);
-    QCOMPARE(r->DispY0, s->DispY0);
-    QCOMPARE(r->DispX1, s->DispX1);
-    QCOMPARE(r->DispY1, s->DispY1);
+    QCOMPARE(r->View.Disp(), s->View.Disp());
+    QCOMPARE(r->View.Shukushaku(), s->View.Shukushaku());
+    QCOMPARE(int16_t(r->View.Ex_Level()), int16_t(s->View.Ex_Level()));
+    QCOMPARE(r->View.DispX0(), s->View.DispX0());
+    QCOMPARE(r->View.DispY0(), s->View.DispY0());
+    QCOMPARE(r->View.DispX1(), s->View.DispX1());
+    QCOMPARE(r->View.DispY1(), s->View.DispY1());
     // The start-up flag and the town file are the file settings' alone.
     QCOMPARE(r->InitReadData, kTrue);
     QCOMPARE(r->TownDataFile, QStringLiteral("/opt/kumoro/Town.csv"));
@@ -234,7 +254,7 @@ void TestSettings::integersStoredAsPlainText()
     auto s = FreshState();
     LoadSettings(*s);
     s->MtDatLoaded = kTrue;
-    s->DispX1 = -5;
+    s->View.setDispX(s->View.DispX0(), -5);
     QVERIFY(SaveSettings(*s).empty());
     QVERIFY(SaveFileSettings(*s).empty());
 
@@ -279,7 +299,7 @@ void TestSettings::badValuesGiveTheDefault()
     auto s = FreshState();
     LoadSettings(*s);
     QCOMPARE(int(s->Kumoro_Height), height);
-    QCOMPARE(int(s->DispX0), dispX0);
+    QCOMPARE(int(s->View.DispX0()), dispX0);
     QCOMPARE(s->Kumoro_Width, 6696);
 }
 
@@ -477,7 +497,7 @@ void TestSettings::interruptedSaveLeftoversRemoved()
 
     auto s = FreshState();
     LoadSettings(*s);
-    QCOMPARE(int16_t(s->Disp), int16_t(2));
+    QCOMPARE(int16_t(s->View.Disp()), int16_t(2));
     const QStringList left = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
     QCOMPARE(
         left,
@@ -500,7 +520,7 @@ void TestSettings::anotherInstancesChangesSurviveExit()
     // a saves new file settings; b's Exit, with the view moved, keeps them.
     a->MapDir = QStringLiteral("/other maps/");
     QVERIFY(SaveFileSettings(*a).empty());
-    b->DispX0 = 9100000;
+    b->View.setDispX(9100000, b->View.DispX1());
     QVERIFY(SaveSettings(*b).empty());
     QCOMPARE(Stored(QStringLiteral("Kumoro/MapDir")), QStringLiteral("/other maps/"));
     QCOMPARE(Stored(QStringLiteral("Disp/DispX0")), QStringLiteral("9100000"));

@@ -12,7 +12,7 @@
 
 namespace {
 
-using Flags = std::array<int16_t, 3>;
+using Flags = std::array<bool, 3>;
 
 QCheckBox* Box(QWidget* dlg, int i)
 {
@@ -42,8 +42,8 @@ private slots:
     void init()
     {
         s_ = std::make_unique<State>();
-        s_->Disp = MountainDisplay::ByMagnification;
-        s_->Shukushaku = {kFalse, kTrue, kTrue};
+        s_->View.setDisp(MountainDisplay::ByMagnification);
+        s_->View.setShukushaku({false, true, true});
         s_->HelpFile = QStringLiteral("Kumoro.HLP");
         platform_.clear();
     }
@@ -68,7 +68,7 @@ private slots:
         QFETCH(QString, selected);
         QFETCH(bool, boxesEnabled);
         QFETCH(QList<bool>, ticked);
-        s_->Disp = static_cast<MountainDisplay>(disp);
+        s_->View.setDisp(static_cast<MountainDisplay>(disp));
         frmDispSet dlg(*s_, platform_);
         QCOMPARE(dlg.windowTitle(), QStringLiteral("表示設定"));
         QCOMPARE(SelectedOption(&dlg), selected);
@@ -96,7 +96,7 @@ private slots:
         QVERIFY(!Box(&dlg, 0)->isChecked());
         QVERIFY(Box(&dlg, 1)->isChecked());
         QVERIFY(Box(&dlg, 2)->isChecked());
-        QCOMPARE(s_->Shukushaku, (Flags{kFalse, kTrue, kTrue}));
+        QCOMPARE(s_->View.Shukushaku(), (Flags{false, true, true}));
     }
 
     void commit_data()
@@ -107,15 +107,15 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("expectedDisp");
         QTest::addColumn<Flags>("expectedFlags");
-        const Flags stored{kFalse, kTrue, kTrue};
+        const Flags stored{false, true, true};
         const QList<bool> keep;
         QTest::newRow("always") << 1 << "optDispAll" << keep << "cmdSet" << 2 << stored;
         QTest::newRow("never keeps flags")
             << 1 << "optDispNone" << QList<bool>{true, true, true} << "cmdSet" << 0 << stored;
         QTest::newRow("by magnification writes ticks")
-            << 2 << "optDispPart" << QList<bool>{true, false, true} << "cmdSet" << 1 << Flags{kTrue, kFalse, kTrue};
+            << 2 << "optDispPart" << QList<bool>{true, false, true} << "cmdSet" << 1 << Flags{true, false, true};
         QTest::newRow("by magnification, none ticked")
-            << 1 << "" << QList<bool>{false, false, false} << "cmdSet" << 1 << Flags{0, 0, 0};
+            << 1 << "" << QList<bool>{false, false, false} << "cmdSet" << 1 << Flags{false, false, false};
         QTest::newRow("outside range untouched") << 9 << "" << keep << "cmdSet" << 9 << stored;
         QTest::newRow("outside range then option") << 9 << "optDispAll" << keep << "cmdSet" << 2 << stored;
         QTest::newRow("cancel") << 1 << "optDispNone" << keep << "cmdCancel" << 1 << stored;
@@ -130,19 +130,19 @@ private slots:
         QFETCH(QString, button);
         QFETCH(int, expectedDisp);
         QFETCH(Flags, expectedFlags);
-        s_->Disp = static_cast<MountainDisplay>(disp);
+        s_->View.setDisp(static_cast<MountainDisplay>(disp));
         frmDispSet dlg(*s_, platform_);
         dlg.show();
         if (!option.isEmpty())
             Child<QRadioButton>(&dlg, option)->click();
         for (int i = 0; i < ticks.size(); ++i)
             Box(&dlg, i)->setChecked(ticks[i]);
-        QCOMPARE(int16_t(s_->Disp), static_cast<int16_t>(disp));  // nothing before "設定"
+        QCOMPARE(int16_t(s_->View.Disp()), static_cast<int16_t>(disp));  // nothing before "設定"
         Child<QPushButton>(&dlg, button)->click();
         QVERIFY(!dlg.isVisible());
         QCOMPARE(dlg.result(), button == QLatin1String("cmdSet") ? int(QDialog::Accepted) : int(QDialog::Rejected));
-        QCOMPARE(int(s_->Disp), expectedDisp);
-        QCOMPARE(s_->Shukushaku, expectedFlags);
+        QCOMPARE(int(s_->View.Disp()), expectedDisp);
+        QCOMPARE(s_->View.Shukushaku(), expectedFlags);
     }
 
     void closingThroughTheFrameChangesNothing()
@@ -151,7 +151,7 @@ private slots:
         dlg.show();
         Child<QRadioButton>(&dlg, "optDispAll")->click();
         dlg.close();
-        QCOMPARE(int16_t(s_->Disp), int16_t(1));
+        QCOMPARE(int16_t(s_->View.Disp()), int16_t(1));
     }
 
     void reopenedAfterNeverShowsItDisabled()

@@ -22,7 +22,7 @@ struct Block {
 
 QImage expectedView(const std::vector<Block>& blocks, int E, int bitsPerPixel)
 {
-    QImage view(MapCanvas::InnerWidth, MapCanvas::InnerHeight, QImage::Format_RGB32);
+    QImage view(399, 399, QImage::Format_RGB32);
     view.fill(Cyan);
     for (const Block& b : blocks) {
         const QSize size = SheetFixture::sheetSize(b.sheet);
@@ -75,7 +75,7 @@ class TestCompose : public QObject {
         InitDefaults(s);
         InitMapTable(s);
         s.MapDir = mapDir;
-        s.Ex_Level = Magnification(exLevel);
+        s.View.setEx_Level(Magnification(exLevel));
     }
 
     void compose(int x0, int y0, int x1, int y1)

@@ -90,9 +90,8 @@ private slots:
         State s;
         SetLayoutConstants(s);
         InitDefaults(s);
-        s.Ex_Level = Magnification(exLevel);
-        s.DispX0 = 9644400;
-        s.DispY0 = 165600;
+        s.View.setEx_Level(Magnification(exLevel));
+        s.View.setRect({9644400, 165600, 0, 0});
         MapView view;
         int enableSeen = 1;
         QObject::connect(view.hsbPic, &QScrollBar::valueChanged, [&] { enableSeen = view.ScrollEnable; });
@@ -107,7 +106,7 @@ private slots:
         QTEST(view.hsbPic->pageStep(), "hPage");
         QCOMPARE(view.vsbPic->value(), 0);
         QCOMPARE(view.hsbPic->value(), 17100);
-        QCOMPARE(s.DispX0, 9644400);
+        QCOMPARE(s.View.DispX0(), 9644400);
     }
 
     void setScrollBoundsValues_data()
@@ -128,9 +127,8 @@ private slots:
         State s;
         SetLayoutConstants(s);
         InitDefaults(s);
-        s.Ex_Level = Magnification::X1;
-        s.DispX0 = dispX0;
-        s.DispY0 = dispY0;
+        s.View.setEx_Level(Magnification::X1);
+        s.View.setRect({dispX0, dispY0, 0, 0});
         MapView view;
         SetScroll(s, view);
         QTEST(view.hsbPic->value(), "h");

@@ -20,11 +20,9 @@ State firstRunState(int16_t level = 1)
     State s;
     SetLayoutConstants(s);
     InitDefaults(s);
-    s.Ex_Level = Magnification(level);
-    s.DispX0 = 9644400;
-    s.DispY0 = 165600;
-    s.DispX1 = RoundEven32(s.DispX0 + 399.0 * 720 / level);
-    s.DispY1 = RoundEven32(s.DispY0 - 399.0 * 30 / level);
+    s.View.setEx_Level(Magnification(level));
+    s.View.setRect(
+        {9644400, 165600, RoundEven32(9644400 + 399.0 * 720 / level), RoundEven32(165600 - 399.0 * 30 / level)});
     return s;
 }
 
@@ -89,8 +87,8 @@ void TestNavigation::frameSpansAQuarterOfTheView()
         int32_t x0, y0, x1, y1;
         Pix2Pos(s, 150, 150, x0, y0);
         Pix2Pos(s, 250, 250, x1, y1);
-        QVERIFY(qAbs((x1 - x0) - (s.DispX1 - s.DispX0) / 4.0) <= 1.0);  // each end rounded
-        QVERIFY(qAbs((y0 - y1) - (s.DispY0 - s.DispY1) / 4.0) <= 1.0);
+        QVERIFY(qAbs((x1 - x0) - (s.View.DispX1() - s.View.DispX0()) / 4.0) <= 1.0);  // each end rounded
+        QVERIFY(qAbs((y0 - y1) - (s.View.DispY0() - s.View.DispY1()) / 4.0) <= 1.0);
     }
 }
 

@@ -77,7 +77,7 @@ private slots:
         SetLayoutConstants(s);
         InitDefaults(s);
         s.MapDir = dir.path() + "/";
-        s.Ex_Level = Magnification::X1;
+        s.View.setEx_Level(Magnification::X1);
     }
 
     void markerPixels_data()
@@ -125,7 +125,7 @@ private slots:
         QFETCH(int, exLevel);
         QFETCH(int, lat);
         QFETCH(int, lon);
-        s.Ex_Level = Magnification(exLevel);
+        s.View.setEx_Level(Magnification(exLevel));
         int16_t px = -1, py = -1;
         WorldToPixel(s, *canvas, X0, Y0, X1, Y1, lat, lon, px, py);
         QTEST(int(px), "px");
@@ -151,7 +151,7 @@ private slots:
         QFETCH(int, level);
         QFETCH(int, exLevel);
         QFETCH(bool, shown);
-        s.Ex_Level = Magnification(exLevel);
+        s.View.setEx_Level(Magnification(exLevel));
         s.TownData[0] = TownRecord{QStringLiteral("町"), CentreLat, CentreLon, int16_t(level)};
         s.TownCount = 1;
         DrawTown(s, *canvas, X0, Y0, X1, Y1);
@@ -247,9 +247,9 @@ private slots:
         QFETCH(int, disp);
         QFETCH(int, exLevel);
         QFETCH(bool, drawn);
-        s.Disp = MountainDisplay(disp);
-        s.Shukushaku = {kFalse, kTrue, kTrue};
-        s.Ex_Level = Magnification(exLevel);
+        s.View.setDisp(MountainDisplay(disp));
+        s.View.setShukushaku({false, true, true});
+        s.View.setEx_Level(Magnification(exLevel));
         // A view over sheet 1 whose size follows the magnification.
         const int32_t x1 = X0 + int32_t(399 * 720 / exLevel), y1 = Y0 - int32_t(399 * 30 / exLevel);
         const int32_t lat = (Y0 + y1) / 2, lon = (X0 + x1) / 2;
@@ -259,7 +259,8 @@ private slots:
         s.TownCount = 1;
         s.PlotCount = 42;  // what an earlier redraw left
 
-        DispMap(s, platform, *canvas, X0, Y0, x1, y1);
+        s.View.setRect({X0, Y0, x1, y1});
+        DispMap(s, platform, *canvas);
         QCOMPARE(s.PlotCount, drawn ? 1 : 42);
         QCOMPARE(!pixelsOf(canvas->image(), Blue).empty(), drawn);
         QVERIFY(!pixelsOf(canvas->image(), Red).empty());  // the town, under the mountain
@@ -273,8 +274,9 @@ private slots:
         QTemporaryDir empty;
         s.MapDir = empty.path() + "/";
         InitMapTable(s);
-        s.Ex_Level = Magnification::X1;
-        DispMap(s, platform, *canvas, X0, Y0, X1, Y1);
+        s.View.setEx_Level(Magnification::X1);
+        s.View.setRect({X0, Y0, X1, Y1});
+        DispMap(s, platform, *canvas);
         QCOMPARE(platform.events, QStringList({"busy", "message", "default"}));
         QCOMPARE(pixelsOf(canvas->image(), Cyan).size(), size_t(399 * 399));
         QCOMPARE(canvas->refreshCount(), 1);

@@ -45,7 +45,15 @@ class TestSheets : public QObject {
     std::unique_ptr<MapCanvas> canvas;
 
     void load(const Rect& r) { platform.show(LoadMap(s, *canvas, r.x0, r.y0, r.x1, r.y1)); }
-    Sheets slotSheets() const { return {s.SlotSheet.begin(), s.SlotSheet.end()}; }
+    // The four slots a view of at most 400 x 400 pixels uses; the others
+    // stay free.
+    Sheets slotSheets() const
+    {
+        for (size_t k = 4; k < s.SlotSheet.size(); ++k)
+            if (s.SlotSheet[k] != -1)
+                return {};
+        return {s.SlotSheet.begin(), s.SlotSheet.begin() + 4};
+    }
     Sheets prevSheets() const { return {s.PrevSheets.begin(), s.PrevSheets.begin() + s.PrevSheetCount}; }
     Sheets curSheets() const { return {s.CurSheets.begin(), s.CurSheets.begin() + s.CurSheetCount}; }
     Sheets sheetSlots() const { return {s.SheetSlot.begin(), s.SheetSlot.begin() + s.PrevSheetCount}; }
@@ -77,7 +85,7 @@ private slots:
         SetLayoutConstants(s);
         InitDefaults(s);
         s.MapDir = dir.path() + "/";
-        s.Ex_Level = Magnification::X1;
+        s.View.setEx_Level(Magnification::X1);
         InitMapTable(s);
     }
 
@@ -116,7 +124,7 @@ private slots:
         QCOMPARE(slotSheets(), Sheets({-1, -1, -1, -1}));
         QCOMPARE(s.PrevSheetCount, 0);
         QCOMPARE(s.CurSheetCount, 0);
-        QCOMPARE(Sheets(s.SheetSlot.begin(), s.SheetSlot.end()), Sheets({-1, -1, -1, -1}));
+        QCOMPARE(Sheets(s.SheetSlot.begin(), s.SheetSlot.end()), Sheets(9, -1));
     }
 
     void fileNameIsPlainConcatenation()
