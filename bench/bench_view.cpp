@@ -7,6 +7,7 @@
 #include "quiet_platform.h"
 #include "view/disp_map.h"
 #include "view/map_canvas.h"
+#include "view/navigation.h"
 #include "view/overlays.h"
 #include "view/sheet_table.h"
 #include "view/sheets.h"
@@ -63,6 +64,47 @@ void DispMapCached(benchmark::State& state)
 }
 BENCHMARK(DispMapCached)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
+// A maximised window on a 1920 x 1080 screen: the whole view redrawn from
+// held sheets, at the centre of the world.
+void DispMapLarge(benchmark::State& state)
+{
+    const auto exLevel = int16_t(state.range(0));
+    State s;
+    QuietPlatform platform;
+    MapCanvas canvas;
+    setUp(s, platform, exLevel);
+    s.View.setSize(1920, 1080);
+    s.View.setRect(RectAround(s, 9400000, 130000));
+    DispMap(s, platform, canvas);
+    for (auto _ : state) {
+        DispMap(s, platform, canvas);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+BENCHMARK(DispMapLarge)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+// One step of dragging a window edge at about 1920 x 1080: the new size,
+// the view around the same centre, and the redrawn image.
+void ResizeStep(benchmark::State& state)
+{
+    State s;
+    QuietPlatform platform;
+    MapCanvas canvas;
+    setUp(s, platform, 4);
+    s.View.setSize(1920, 1080);
+    s.View.setRect(RectAround(s, 9400000, 130000));
+    DispMap(s, platform, canvas);
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 16;
+        s.View.setSize(1920 - step, 1080 - step);
+        s.View.setRect(RectAround(s, 9400000, 130000));
+        DispMap(s, platform, canvas);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+BENCHMARK(ResizeStep)->Unit(benchmark::kMicrosecond);
+
 void LoadLargestSheet(benchmark::State& state)
 {
     State s;
@@ -77,18 +119,20 @@ void LoadLargestSheet(benchmark::State& state)
 }
 BENCHMARK(LoadLargestSheet)->Unit(benchmark::kMicrosecond);
 
+// The floor of a redraw of a w x h view: one fill and one full-view copy.
 void FillAndCopyFloor(benchmark::State& state)
 {
-    QImage source(399, 399, QImage::Format_RGB32);
+    const int w = int(state.range(0)), h = int(state.range(1));
+    QImage source(w, h, QImage::Format_RGB32);
     source.fill(0xff336699);
-    QImage view(399, 399, QImage::Format_RGB32);
+    QImage view(w, h, QImage::Format_RGB32);
     for (auto _ : state) {
         view.fill(0xff00ffff);
-        MapCanvas::blockCopy(source, 0, 0, 399, 399, view, 0, 0);
+        MapCanvas::blockCopy(source, 0, 0, w, h, view, 0, 0);
         benchmark::DoNotOptimize(view.constBits());
     }
 }
-BENCHMARK(FillAndCopyFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FillAndCopyFloor)->Args({399, 399})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

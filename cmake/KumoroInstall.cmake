@@ -1,6 +1,6 @@
 # What `cmake --install` lays out under the prefix, as a desktop program:
 #   bin/kumoro
-#   share/kumoro/                       sample data and help file
+#   share/kumoro/                       sample data, help files, English translation
 #   share/applications/<id>.desktop     menu entry
 #   share/icons/hicolor/*/apps/<id>.*   icon, drawn by the program's own code
 #   share/metainfo/<id>.metainfo.xml    AppStream metadata
@@ -20,8 +20,8 @@ execute_process(COMMAND date -R -u -d "${KUMORO_RELEASE_DATE}"
 install(TARGETS kumoro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 file(GLOB KUMORO_INSTALLED_DATA
-     ${CMAKE_SOURCE_DIR}/data/*.bmp ${CMAKE_SOURCE_DIR}/data/*.csv ${CMAKE_SOURCE_DIR}/data/Kumoro.HLP)
-install(FILES ${KUMORO_INSTALLED_DATA} DESTINATION ${KUMORO_INSTALL_DATADIR})
+     ${CMAKE_SOURCE_DIR}/data/*.bmp ${CMAKE_SOURCE_DIR}/data/*.csv ${CMAKE_SOURCE_DIR}/data/*.HLP)
+install(FILES ${KUMORO_INSTALLED_DATA} ${KUMORO_TRANSLATION} DESTINATION ${KUMORO_INSTALL_DATADIR})
 
 configure_file(${KUMORO_PACKAGING_SOURCE}/kumoro.desktop.in
                ${KUMORO_PACKAGING_BINARY}/${KUMORO_APP_ID}.desktop @ONLY)

@@ -61,6 +61,33 @@ UNMATCHED = {
     (3, "吾妻山"): "not in the GSI list (the 吾妻山 of 広島県 and 島根県 is missing)",
 }
 
+# (list code, member name): (the name the book uses, its reading, reason) for
+# members that the source lists under a peak's name where the book names
+# the whole massif. The book's name becomes the summit's alias.
+BOOK_NAMES = {
+    (1, "赤岳"): ("八ヶ岳", "やつがたけ", "日本百名山 names the massif; 赤岳 is its highest peak"),
+    (1, "奥穂高岳"): ("穂高岳", "ほたかだけ", "日本百名山 names the massif; 奥穂高岳 is its highest peak"),
+}
+
+# Readings of the members' names that differ from their summit's and that
+# the GSI notes do not give ("会津駒ヶ岳（あいづこまがたけ）" gives its own).
+READINGS = {
+    "利尻岳": "りしりだけ",
+    "阿寒岳": "あかんだけ",
+    "吾妻山": "あづまやま",
+    "鳳凰山": "ほうおうざん",
+    "大峰山": "おおみねさん",
+    "九重山": "くじゅうさん",
+    "北海道駒ヶ岳": "ほっかいどうこまがたけ",
+    "秋田駒ヶ岳": "あきたこまがたけ",
+    "御在所岳": "ございしょだけ",
+    "桜島": "さくらじま",
+    "日の出岩": "ひのでいわ",
+    "青海黒姫山": "おうみくろひめやま",
+    "爺ヶ岳中峰": "じいがたけちゅうほう",
+    "大和葛城山": "やまとかつらぎさん",
+}
+
 # Members missing from the GSI list, with their summit data from the
 # 1:25,000 topographic maps: name, reading, height, prefectures, lat, lon
 # (decimal degrees), region.

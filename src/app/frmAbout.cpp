@@ -5,6 +5,7 @@
 #include "dialogs/twips_layout.h"
 #include "kumoro/build_info.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -28,7 +29,7 @@ QLabel* Label(QWidget* form, const char* name, const QString& text, int left, in
 frmAbout::frmAbout(QWidget* mainWindow) : QDialog(mainWindow)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("KUMORO ヴァージョン情報"));
+    setWindowTitle(QCoreApplication::translate("frmAbout", "KUMORO ヴァージョン情報"));
     SetFixedDialogFrame(this);
     setModal(true);
     setFont(GothicFont(kFormFontPx));
@@ -49,12 +50,17 @@ frmAbout::frmAbout(QWidget* mainWindow) : QDialog(mainWindow)
     Picture1->setPixmap(KumoroIconPicture());
     SetTwipsGeometry(Picture1, 216, 216, 444, 444);
 
-    lblTitle = Label(this, "lblTitle", QStringLiteral("日本の山岳地図ビューア"), 912, 228, 3180, 300);
+    lblTitle =
+        Label(this, "lblTitle", QCoreApplication::translate("frmAbout", "日本の山岳地図ビューア"), 912, 228, 3180, 300);
     lblVersion = Label(this, "lblVersion", QStringLiteral("KUMORO ver " KUMORO_DISPLAY_VERSION), 924, 492, 3180, 300);
     // The credits of the sample data, each within its label's width.
-    lblCredit1 = Label(this, "lblCredit1", QStringLiteral("出典：国土地理院 日本の主な山岳一覧"), 504, 864, 4416, 300);
-    lblCredit2 = Label(this, "lblCredit2", QStringLiteral("地図 GSHHG/ETOPO5/N.Earth"), 1716, 1188, 3216, 300);
-    lblCredit3 = Label(this, "lblCredit3", QStringLiteral("町名 GeoNames (CC BY 4.0)"), 1704, 1440, 3216, 300);
+    lblCredit1 =
+        Label(this, "lblCredit1", QCoreApplication::translate("frmAbout", "出典：国土地理院 日本の主な山岳一覧"), 504,
+              864, 4416, 300);
+    lblCredit2 = Label(this, "lblCredit2", QCoreApplication::translate("frmAbout", "地図 GSHHG/ETOPO5/N.Earth"), 1716,
+                       1188, 3216, 300);
+    lblCredit3 = Label(this, "lblCredit3", QCoreApplication::translate("frmAbout", "町名 GeoNames (CC BY 4.0)"), 1704,
+                       1440, 3216, 300);
 
     cmdOk = new QPushButton(QStringLiteral("OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));

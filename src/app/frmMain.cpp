@@ -2,7 +2,7 @@
 #include "app/frmMain.h"
 
 #include "app/icons.h"
-#include "core/settings.h"
+#include "core/settings_keys.h"
 #include "core/state.h"
 #include "dialogs/frame_geometry.h"
 #include "dialogs/window_geometry.h"
@@ -10,7 +10,9 @@
 #include "view/zoom_frame.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <exception>
@@ -88,12 +90,12 @@ void frmMain::BuildControls()
     view = new MapView(client);
     view->move(0, 0);
 
-    cmdMapBig = makeToolButton(client, ZoomInPicture(), QStringLiteral("拡大"), 0);
-    cmdMapSmall = makeToolButton(client, ZoomOutPicture(), QStringLiteral("縮小"), 1);
-    cmdDatExt = makeToolButton(client, ExtractPicture(), QStringLiteral("抽出"), 2);
-    cmdCopy = makeToolButton(client, CopyPicture(), QStringLiteral("複写"), 3);
+    cmdMapBig = makeToolButton(client, ZoomInPicture(), QCoreApplication::translate("frmMain", "拡大"), 0);
+    cmdMapSmall = makeToolButton(client, ZoomOutPicture(), QCoreApplication::translate("frmMain", "縮小"), 1);
+    cmdDatExt = makeToolButton(client, ExtractPicture(), QCoreApplication::translate("frmMain", "抽出"), 2);
+    cmdCopy = makeToolButton(client, CopyPicture(), QCoreApplication::translate("frmMain", "複写"), 3);
 
-    chkYama = new QCheckBox(QStringLiteral("山を表示"), client);
+    chkYama = new QCheckBox(QCoreApplication::translate("frmMain", "山を表示"), client);
     chkYama->setGeometry(426, 258, 79, 25);
     chkYama->setChecked(true);
 
@@ -122,8 +124,9 @@ void frmMain::LayOutClient()
     // The view grows by what the window has beyond its first-run size; the
     // tool column moves with the view's right edge.
     const QMargins frame = FrameMarginsOf(this);
-    const int extraW = width() + frame.left() + frame.right() - TwipsToPixels(kDefaultKumoroWidth);
-    const int extraH = height() + frame.top() + frame.bottom() - TwipsToPixels(kDefaultKumoroHeight);
+    laidOutFrame_ = frame;
+    const int extraW = width() + frame.left() + frame.right() - TwipsToPixels(DefaultOf(Key::Kumoro_Width));
+    const int extraH = height() + frame.top() + frame.bottom() - TwipsToPixels(DefaultOf(Key::Kumoro_Height));
     const QWidget* client = centralWidget();
     const int spareW = client->width() - client->minimumWidth();
     const int spareH = client->height() - client->minimumHeight();
@@ -136,8 +139,15 @@ void frmMain::LayOutClient()
 
 bool frmMain::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == centralWidget() && e->type() == QEvent::Resize)
+    if (watched == centralWidget() && e->type() == QEvent::Resize) {
         LayOutClient();
+        // The window manager may announce its frame (the sides of a
+        // maximised window go) only after the resize.
+        QTimer::singleShot(kFrameSettleMs, this, [this] {
+            if (FrameMarginsOf(this) != laidOutFrame_)
+                LayOutClient();
+        });
+    }
     return QMainWindow::eventFilter(watched, e);
 }
 

@@ -31,6 +31,7 @@ class frmGpsLogs;
 class frmMtDat;
 class MapInputController;
 class MarkRing;
+class StatusNote;
 class MountainSearchBox;
 class ZoomFrame;
 struct State;
@@ -54,6 +55,7 @@ public:
     MountainSearchBox* txtFind = nullptr;
     MapInputController* mapInput = nullptr;
     MarkRing* findRing = nullptr;
+    StatusNote* statusNote = nullptr;  // a file written
 
     // Menus and the commands (frmMain_menus.cpp). A tool button shows the
     // action of its menu item: cmdMapBig mnuBig, cmdMapSmall mnuSmall,
@@ -61,7 +63,8 @@ public:
     QMenu* mnuFile = nullptr;
     QAction* mnuFile_Read = nullptr;
     QAction* mnuGpx = nullptr;
-    QAction* mnuGpsOpen = nullptr;  // ﾌｧｲﾙ > GPSログを開く
+    QAction* mnuGpsOpen = nullptr;      // ﾌｧｲﾙ > GPSログを開く
+    QAction* mnuSavePicture = nullptr;  // what 複写 copies, as a PNG file
     QAction* mnuExit = nullptr;
     QMenu* mnuDisp = nullptr;
     QAction* mnuBig = nullptr;
@@ -73,6 +76,10 @@ public:
     QMenu* mnuOption = nullptr;
     QAction* mnuMapFile = nullptr;
     QAction* mnuSetDisp = nullptr;
+    QMenu* mnuLanguage = nullptr;  // 言語 / Language: 自動, 日本語, English
+    QAction* mnuLanguageAuto = nullptr;
+    QAction* mnuLanguageJa = nullptr;
+    QAction* mnuLanguageEn = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpMoku = nullptr;
     QAction* mnuHelpKey = nullptr;
@@ -89,7 +96,6 @@ public:
     // window, while they exist.
     frmMtDat* detailWindow() const;
     frmFileSet* fileSettings() const;
-    frmClimbs* climbsWindow() const;
     frmGpsLogs* gpsLogsWindow() const;
 
     // Opens GPS logs as the menu command and a drop on the window do.
@@ -112,6 +118,7 @@ private:
     void BuildMenus();
     void ConnectHandlers();
     void BuildFind();
+    void BuildLanguageMenu();
 
     // The tool column keeps its designed places relative to the view's
     // right edge; the view takes the rest of the client area.
@@ -122,6 +129,8 @@ private:
     std::vector<ToolPlace> toolColumn_;
     void AddToToolColumn(QWidget* w);
     void LayOutClient();
+    static constexpr int kFrameSettleMs = 250;
+    QMargins laidOutFrame_;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
     // The view model changed: actions, check box, scroll bars, one redraw.
@@ -133,6 +142,9 @@ private:
     // The centre a run of resizes keeps, and the rectangle the last one left.
     QPointF resizeCentre_;
     WorldRect resizedRect_;
+    // The view as stored, and as the start fitted it to the window.
+    WorldRect storedView_;
+    WorldRect startView_;
 
     // Connects a signal to a handler, which runs inside a HandlerScope and
     // receives as many of the signal's arguments as it takes.
@@ -150,6 +162,7 @@ private:
     // Menus, copy and dialogs (frmMain_commands.cpp).
     void mnuFile_Read_Click();
     void cmdCopy_Click();
+    void mnuSavePicture_Click();
     void mnuDisp_Click();
     void cmdDatExt_Click();
     void mnuSetDisp_Click();
@@ -159,6 +172,9 @@ private:
     void mnuHelpVersion_Click();
     void HelpKey_Press();
     void EscKey_Press();
+
+    // The interface language, for the next start (frmMain_language.cpp).
+    void mnuLanguage_Click(QAction* chosen);
 
     // Scrolling and zoom (frmMain_navigation.cpp).
     void hsbPic_Change();

@@ -5,6 +5,7 @@
 #include "core/climb_log_file.h"
 #include "core/climb_log_watch.h"
 #include "core/climb_store.h"
+#include "core/data_dirs.h"
 #include "core/gpx_writer.h"
 #include "core/platform.h"
 #include "core/state.h"
@@ -13,9 +14,12 @@
 #include "dialogs/frmMtDat.h"
 #include "view/centre_on.h"
 #include "view/map_view.h"
+#include "view/status_note.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 
 void frmMain::OpenClimbLogAtStart()
 {
@@ -29,11 +33,6 @@ void frmMain::OpenClimbLogAtStart()
         connectHandler(climbWatch_, &ClimbLogWatch::changed, &frmMain::ClimbLogChangedElsewhere);
     }
     climbWatch_->watch();
-}
-
-frmClimbs* frmMain::climbsWindow() const
-{
-    return climbs_;
 }
 
 void frmMain::mnuClimbs_Click()
@@ -51,24 +50,30 @@ void frmMain::mnuClimbs_Click()
 
 void frmMain::frmClimbs_Centre(int mtIndex)
 {
+    // As a mountain found by name: centred, named and ringed.
     ForgetWaku();
-    CentreOnMountain(s_, *view, mtIndex);
+    FoundMountain_Choose(mtIndex);
 }
 
 void frmMain::mnuGpx_Click()
 {
     OpenFileRequest request;
-    request.initialDir = QDir::homePath();
-    request.filterDescription = QStringLiteral("(GPX形式)");
+    request.initialDir = FileDialogFolder(s_.AppDir, QString(), s_.LastGpxFolder);
+    request.filterDescription = QCoreApplication::translate("frmMain", "(GPX形式)");
     request.pattern = QStringLiteral("*.gpx");
-    request.initialName = QStringLiteral("kumoro.gpx");
-    request.title = QStringLiteral("GPXで書き出し");
+    request.initialName = GpxFileName(s_, QDate::currentDate());
+    request.title = QCoreApplication::translate("frmMain", "GPXで書き出し");
     const QString path = platform_.saveFile(request);
     if (path.isEmpty())
         return;
     const SaveResult result = WriteGpx(path, s_);
-    if (!result.ok)
+    if (!result.ok) {
         platform_.messageBox(result.message, MsgIcon::Exclamation);
+        return;
+    }
+    s_.LastGpxFolder = QFileInfo(path).absolutePath();
+    statusNote->showNote(
+        QCoreApplication::translate("frmMain", "GPXファイルに書き出しました（%1山）：%2").arg(s_.ExtCount).arg(path));
 }
 
 void frmMain::ClimbLogChangedElsewhere()

@@ -3,19 +3,25 @@
 
 #include "app/data_loading.h"
 #include "app/frmAbout.h"
+#include "core/data_dirs.h"
 #include "core/platform.h"
 #include "core/state.h"
 #include "dialogs/frmDatExt.h"
 #include "dialogs/frmDispSet.h"
 #include "dialogs/frmFileSet.h"
 #include "view/disp_map.h"
+#include "view/map_picture.h"
 #include "view/map_view.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 void frmMain::mnuFile_Read_Click()
 {
     OpenFileRequest request;
-    request.initialDir = s_.AppDir;
-    request.filterDescription = QStringLiteral("(CSV形式)");
+    request.initialDir = FileDialogFolder(s_.AppDir, s_.AppDir, QFileInfo(s_.MtDataFile).absolutePath());
+    request.filterDescription = QCoreApplication::translate("frmMain", "(CSV形式)");
     request.pattern = QStringLiteral("*.csv");
     const QString path = platform_.openFile(request);
     if (path.isEmpty())
@@ -31,6 +37,22 @@ void frmMain::mnuFile_Read_Click()
 void frmMain::cmdCopy_Click()
 {
     platform_.setClipboardImage(view->canvas.image());
+}
+
+void frmMain::mnuSavePicture_Click()
+{
+    OpenFileRequest request;
+    request.initialDir = QDir::homePath();
+    request.filterDescription = QCoreApplication::translate("frmMain", "(PNG形式)");
+    request.pattern = QStringLiteral("*.png");
+    request.initialName = QStringLiteral("kumoro.png");
+    request.title = QCoreApplication::translate("frmMain", "地図を画像で保存");
+    const QString path = platform_.saveFile(request);
+    if (path.isEmpty())
+        return;
+    const SaveResult result = SaveMapPicture(path, view->canvas.image());
+    if (!result.ok)
+        platform_.messageBox(result.message, MsgIcon::Exclamation);
 }
 
 void frmMain::mnuDisp_Click()

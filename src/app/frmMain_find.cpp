@@ -11,6 +11,7 @@
 #include "view/map_view.h"
 #include "view/mark_ring.h"
 #include "view/picking.h"
+#include "view/status_note.h"
 #include "view/zoom_frame.h"
 
 #include <QAction>
@@ -38,6 +39,13 @@ void frmMain::BuildFind()
     connectHandler(txtFind, &MountainSearchBox::mountainChosen, &frmMain::FoundMountain_Choose);
     connectHandler(txtFind, &MountainSearchBox::detailRequested, &frmMain::FoundMountain_Detail);
     findRing = new MarkRing(*view);
+    statusNote = new StatusNote(*view);
+    // The found mountain's name label goes with its ring.
+    connect(findRing, &MarkRing::gone, this, [this] {
+        const int found = txtFind->chosen();
+        if (found >= 0 && found < s_.MtCount && view->lblMt->text() == s_.MtData[found].Sanmei)
+            view->lblMt->hide();
+    });
 
     // Tab: the map, the search box, the tool buttons, the check box.
     setTabOrder(view->picMap, txtFind);

@@ -3,6 +3,7 @@
 // start-up.
 #include "app/frmMain.h"
 
+#include "core/data_dirs.h"
 #include "core/gps_logs.h"
 #include "core/platform.h"
 #include "core/state.h"
@@ -10,9 +11,9 @@
 #include "view/centre_on.h"
 #include "view/map_view.h"
 
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QUrl>
@@ -44,13 +45,15 @@ void frmMain::RestoreGpsLogsAtStart()
 void frmMain::mnuGpsOpen_Click()
 {
     OpenFileRequest request;
-    request.initialDir = QDir::homePath();
+    request.initialDir = FileDialogFolder(s_.AppDir, QString(), s_.LastGpxFolder);
     request.filterDescription = tr("(GPX形式)");
     request.pattern = QStringLiteral("*.gpx");
     request.title = tr("GPSログを開く");
     const QStringList paths = platform_.openFiles(request);
-    if (!paths.isEmpty())
-        OpenGpsLogFiles(paths);
+    if (paths.isEmpty())
+        return;
+    s_.LastGpxFolder = QFileInfo(paths.first()).absolutePath();
+    OpenGpsLogFiles(paths);
 }
 
 void frmMain::OpenGpsLogFiles(const QStringList& paths)

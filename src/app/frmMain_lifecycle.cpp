@@ -33,8 +33,10 @@ void frmMain::Form_Load()
     if (!platform_.show(InitMapTable(s_)))
         return;
 
-    // 3. The stored geometry (twips).
+    // 3. The stored geometry (twips), maximised over it when it was at Exit.
     PlaceWindowTwips(this, s_.Kumoro_Top, s_.Kumoro_Left, s_.Kumoro_Height, s_.Kumoro_Width);
+    if (s_.KumoroMaximised)
+        setWindowState(windowState() | Qt::WindowMaximized);
 
     // 4, 5. The labels hidden; the view's controls have their fixed places.
     view->lblMt->hide();
@@ -61,7 +63,9 @@ void frmMain::Form_Load()
 
     // 9 - 11. The stored view fitted to the view's size, scroll bars, towns,
     // and the database when asked for.
+    storedView_ = s_.View.rect();
     FitViewToSize(s_);
+    startView_ = s_.View.rect();
     SetScroll(s_, *view);
     LoadTownData(s_, platform_);
     if (s_.InitReadData == kTrue)
@@ -70,8 +74,7 @@ void frmMain::Form_Load()
     OpenClimbLogAtStart();
     RestoreGpsLogsAtStart();
 
-    // 12, 13. Show again and draw the first complete view.
-    show();
+    // 12, 13. The first complete view.
     DispMapView();
     viewShown_ = true;
 }
@@ -98,7 +101,9 @@ void frmMain::Form_Unload()
 
 void frmMain::mnuExit_Click()
 {
-    const TwipsGeometry g = RecordWindowTwips(this);
+    // A maximised window keeps the geometry it returns to.
+    s_.KumoroMaximised = isMaximized();
+    const TwipsGeometry g = isMaximized() ? RecordNormalWindowTwips(this) : RecordWindowTwips(this);
     s_.Kumoro_Top = g.Top;
     s_.Kumoro_Left = g.Left;
     s_.Kumoro_Height = g.Height;

@@ -7,6 +7,7 @@
 #include "dialogs/mountain_search_box.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,37 +32,39 @@ void frmMain::BuildMenus()
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
 
-    mnuFile = bar->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
-    mnuFile_Read = mnuFile->addAction(QStringLiteral("ﾃﾞｰﾀ読み込み(&D)..."));
-    mnuGpx = mnuFile->addAction(QStringLiteral("GPXで書き出し(&G)..."));
-    mnuGpsOpen = mnuFile->addAction(tr("GPSログを開く(&T)..."));
+    mnuFile = bar->addMenu(QCoreApplication::translate("frmMain", "ﾌｧｲﾙ(&F)"));
+    mnuFile_Read = mnuFile->addAction(QCoreApplication::translate("frmMain", "ﾃﾞｰﾀ読み込み(&D)..."));
+    mnuGpx = mnuFile->addAction(QCoreApplication::translate("frmMain", "GPXで書き出し(&G)..."));
+    mnuSavePicture = mnuFile->addAction(QCoreApplication::translate("frmMain", "地図を画像で保存(&P)..."));
+    mnuGpsOpen = mnuFile->addAction(QCoreApplication::translate("frmMain", "GPSログを開く(&T)..."));
     mnuFile->addSeparator();
-    mnuExit = mnuFile->addAction(QStringLiteral("終了(&X)"));
+    mnuExit = mnuFile->addAction(QCoreApplication::translate("frmMain", "終了(&X)"));
 
-    mnuDisp = bar->addMenu(QStringLiteral("表示(&V)"));
-    mnuBig = mnuDisp->addAction(QStringLiteral("地図拡大(&B)"));
-    mnuSmall = mnuDisp->addAction(QStringLiteral("地図縮小(&S)"));
+    mnuDisp = bar->addMenu(QCoreApplication::translate("frmMain", "表示(&V)"));
+    mnuBig = mnuDisp->addAction(QCoreApplication::translate("frmMain", "地図拡大(&B)"));
+    mnuSmall = mnuDisp->addAction(QCoreApplication::translate("frmMain", "地図縮小(&S)"));
     mnuDisp->addSeparator();
-    mnuDispExtract = mnuDisp->addAction(QStringLiteral("抽出(&E)"));
-    mnuClimbs = mnuDisp->addAction(QStringLiteral("登頂記録(&K)..."));
-    mnuGpsLogs = mnuDisp->addAction(tr("GPSログ(&G)"));
+    mnuDispExtract = mnuDisp->addAction(QCoreApplication::translate("frmMain", "抽出(&E)"));
+    mnuClimbs = mnuDisp->addAction(QCoreApplication::translate("frmMain", "登頂記録(&K)..."));
+    mnuGpsLogs = mnuDisp->addAction(QCoreApplication::translate("frmMain", "GPSログ(&G)"));
     mnuDisp->addSeparator();
-    mnuFind = mnuDisp->addAction(QStringLiteral("山を検索(&F)"));
+    mnuFind = mnuDisp->addAction(QCoreApplication::translate("frmMain", "山を検索(&F)"));
     mnuFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     mnuFind->setShortcutContext(Qt::WindowShortcut);
 
-    mnuOption = bar->addMenu(QStringLiteral("設定(&O)"));
-    mnuMapFile = mnuOption->addAction(QStringLiteral("ﾌｧｲﾙ(&M)..."));
-    mnuSetDisp = mnuOption->addAction(QStringLiteral("表示(&D)..."));
+    mnuOption = bar->addMenu(QCoreApplication::translate("frmMain", "設定(&O)"));
+    mnuMapFile = mnuOption->addAction(QCoreApplication::translate("frmMain", "ﾌｧｲﾙ(&M)..."));
+    mnuSetDisp = mnuOption->addAction(QCoreApplication::translate("frmMain", "表示(&D)..."));
+    BuildLanguageMenu();
 
-    mnuHelp = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    mnuHelpMoku = mnuHelp->addAction(QStringLiteral("目次(&C)"));
-    mnuHelpKey = mnuHelp->addAction(QStringLiteral("キーワードによる検索(&S)"));
+    mnuHelp = bar->addMenu(QCoreApplication::translate("frmMain", "ﾍﾙﾌﾟ(&H)"));
+    mnuHelpMoku = mnuHelp->addAction(QCoreApplication::translate("frmMain", "目次(&C)"));
+    mnuHelpKey = mnuHelp->addAction(QCoreApplication::translate("frmMain", "キーワードによる検索(&S)"));
     mnuHelp->addSeparator();
-    mnuHelpVersion = mnuHelp->addAction(QStringLiteral("バージョン情報(&A)"));
+    mnuHelpVersion = mnuHelp->addAction(QCoreApplication::translate("frmMain", "バージョン情報(&A)"));
 
     // Commands without a menu item: the copy button and the window's keys.
-    actCopy = new QAction(QStringLiteral("複写"), this);
+    actCopy = new QAction(QCoreApplication::translate("frmMain", "複写"), this);
     actHelpContext = new QAction(this);
     actHelpContext->setShortcut(QKeySequence(Qt::Key_F1));
     actLeaveFrame = new QAction(this);
@@ -78,6 +81,7 @@ void frmMain::BuildMenus()
 
     connectHandler(mnuFile_Read, &QAction::triggered, &frmMain::mnuFile_Read_Click);
     connectHandler(mnuGpx, &QAction::triggered, &frmMain::mnuGpx_Click);
+    connectHandler(mnuSavePicture, &QAction::triggered, &frmMain::mnuSavePicture_Click);
     connectHandler(mnuGpsOpen, &QAction::triggered, &frmMain::mnuGpsOpen_Click);
     connectHandler(mnuGpsLogs, &QAction::triggered, &frmMain::mnuGpsLogs_Click);
     connectHandler(mnuExit, &QAction::triggered, &frmMain::mnuExit_Click);

@@ -2,12 +2,15 @@
 #include "app/frmMain.h"
 
 #include "core/platform.h"
+#include "core/settings_sanitiser.h"
 #include "core/state.h"
+#include "dialogs/frame_geometry.h"
 #include "view/map_view.h"
 #include "view/navigation.h"
 #include "view/set_scroll.h"
 #include "view/zoom_frame.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 void frmMain::hsbPic_Change()
@@ -42,7 +45,7 @@ void frmMain::vsbPic_Change()
 void frmMain::cmdMapBig_Click()
 {
     frame_->Start();
-    view->showMessage(QStringLiteral("拡大するエリアを指定して下さい"));
+    view->showMessage(QCoreApplication::translate("frmMain", "拡大するエリアを指定して下さい"));
 }
 
 void frmMain::cmdMapSmall_Click()
@@ -62,8 +65,12 @@ void frmMain::cmdMapSmall_Click()
 void frmMain::ZoomIn(double x, double y)
 {
     frame_->Stop();
-    const WorldRect r = frame_->Target(x, y);
+    WorldRect r = frame_->Target(x, y);
     SetMagnification(ZoomedIn(s_.View.Ex_Level()));
+    // The frame is a rounded quarter of a view of another size than the
+    // least: the framed corner fills the view at the new magnification.
+    if (s_.View.W() != ViewModel::kLeastWidth || s_.View.H() != ViewModel::kLeastHeight)
+        r = SizedRect(s_, r.x0, r.y0);
 
     view->ScrollEnable = kFalse;
     s_.View.setRect(r);
@@ -107,13 +114,24 @@ void frmMain::ViewResized()
 {
     if (!viewShown_)
         return;  // the load sequence fits the stored view once the window is shown
-    // The map keeps its centre through a run of resizes, however the
-    // scroll steps round each one.
-    if (s_.View.rect() != resizedRect_)
-        resizeCentre_ = {(double(s_.View.DispX0()) + s_.View.DispX1()) / 2,
-                         (double(s_.View.DispY0()) + s_.View.DispY1()) / 2};
-    resizedRect_ = RectAround(s_, resizeCentre_.x(), resizeCentre_.y());
-    s_.View.setRect(resizedRect_);
+    if (s_.View.rect() == startView_ && FramePlacementPending(this)) {
+        // The window takes its size only after the start (the window
+        // manager's frame, a maximised window): while it does, and the user
+        // has not moved the map, the stored view is fitted to it as at the
+        // start. Any later resize keeps the centre.
+        s_.View.setRect(storedView_);
+        FitViewToSize(s_);
+        startView_ = s_.View.rect();
+        resizedRect_ = {};
+    } else {
+        // The map keeps its centre through a run of resizes, however the
+        // scroll steps round each one.
+        if (s_.View.rect() != resizedRect_)
+            resizeCentre_ = {(double(s_.View.DispX0()) + s_.View.DispX1()) / 2,
+                             (double(s_.View.DispY0()) + s_.View.DispY1()) / 2};
+        resizedRect_ = RectAround(s_, resizeCentre_.x(), resizeCentre_.y());
+        s_.View.setRect(resizedRect_);
+    }
     // The old picture is gone with the old size, and the frame with it.
     frame_->Forget();
     view->lblMt->hide();

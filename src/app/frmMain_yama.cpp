@@ -8,6 +8,7 @@
 #include "view/overlays.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 
 void frmMain::chkYama_Click(int16_t Value)
 {
@@ -34,8 +35,9 @@ void frmMain::ToggleYama(int16_t Value)
     ForgetWaku();
     if (Value == kTrue) {
         if (s_.MtCount == 0) {
-            platform_.messageBox(QStringLiteral("山を表示するには、まず ﾌｧｲﾙ-ﾃﾞｰﾀ読み込み コマンドで\r\n"
-                                                "山岳データベースを読み込んで下さい"),
+            platform_.messageBox(QCoreApplication::translate("frmMain",
+                                                             "山を表示するには、まず ﾌｧｲﾙ-ﾃﾞｰﾀ読み込み コマンドで\r\n"
+                                                             "山岳データベースを読み込んで下さい"),
                                  MsgIcon::Exclamation);
             // Runs the box's handling with 0 inside this one.
             chkYama->setChecked(false);

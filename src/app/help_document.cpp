@@ -1,5 +1,6 @@
 #include "app/help_document.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <map>
 
@@ -97,15 +98,17 @@ HelpDocument ParseHelpDocument(const QString& text, QString* error)
             topic.Keywords = SplitKeywords(keywords->second);
         topic.Title = PlainText(FirstMatch(inner, QStringLiteral("<h[1-3][^>]*>(.*?)</h[1-3]>")));
         if (topic.Title.isEmpty())
-            topic.Title = QStringLiteral("トピック %1").arg(id_);
+            topic.Title = QCoreApplication::translate("help_document", "トピック %1").arg(id_);
         doc.Topics.push_back(std::move(topic));
     }
 
     QString reason;
     if (!haveContents)
-        reason = QStringLiteral("目次のページ (<section id=\"contents\">) がありません。");
+        reason =
+            QCoreApplication::translate("help_document", "目次のページ (<section id=\"contents\">) がありません。");
     else if (doc.Topics.empty())
-        reason = QStringLiteral("トピック (<section data-context=\"番号\">) がありません。");
+        reason =
+            QCoreApplication::translate("help_document", "トピック (<section data-context=\"番号\">) がありません。");
     if (error)
         *error = reason;
     return doc;

@@ -6,6 +6,7 @@
 #include "dialogs/dialog_fonts.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -31,11 +32,12 @@ constexpr qint64 kMaxHelpFileBytes = 16LL * 1024 * 1024;
 
 void OfferBrowser(QWidget* parent, const QUrl& url)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Kumoro"),
-                    QStringLiteral("このページをブラウザで開きますか？\n") + url.toDisplayString(),
-                    QMessageBox::NoButton, parent);
-    QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+    QMessageBox box(
+        QMessageBox::Question, QStringLiteral("Kumoro"),
+        QCoreApplication::translate("help_window", "このページをブラウザで開きますか？\n%1").arg(url.toDisplayString()),
+        QMessageBox::NoButton, parent);
+    QPushButton* yes = box.addButton(QCoreApplication::translate("help_window", "はい(&Y)"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QCoreApplication::translate("help_window", "いいえ(&N)"), QMessageBox::NoRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
     box.exec();
@@ -47,23 +49,23 @@ void OfferBrowser(QWidget* parent, const QUrl& url)
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
-    setWindowTitle(QStringLiteral("Kumoro ヘルプ"));
+    setWindowTitle(QCoreApplication::translate("help_window", "Kumoro ヘルプ"));
     setFont(PGothicFont(15));
     resize(760, 540);
 
     tabs_ = new QTabWidget;
     contents_ = new QListWidget;
-    tabs_->addTab(contents_, QStringLiteral("目次"));
+    tabs_->addTab(contents_, QCoreApplication::translate("help_window", "目次"));
 
     auto* indexPage = new QWidget;
     auto* indexLayout = new QVBoxLayout(indexPage);
-    indexLayout->addWidget(new QLabel(QStringLiteral("調べたい言葉を入力してください:")));
+    indexLayout->addWidget(new QLabel(QCoreApplication::translate("help_window", "調べたい言葉を入力してください:")));
     search_ = new QLineEdit;
     search_->setClearButtonEnabled(true);
     indexLayout->addWidget(search_);
     keywords_ = new QListWidget;
     indexLayout->addWidget(keywords_);
-    tabs_->addTab(indexPage, QStringLiteral("キーワード"));
+    tabs_->addTab(indexPage, QCoreApplication::translate("help_window", "キーワード"));
 
     page_ = new HelpPage;
     page_->setOpenLinks(false);
@@ -100,7 +102,7 @@ void HelpWindow::setDocument(HelpDocument document)
 void HelpWindow::fillLists()
 {
     contents_->clear();
-    auto* top = new QListWidgetItem(QStringLiteral("目次"), contents_);
+    auto* top = new QListWidgetItem(QCoreApplication::translate("help_window", "目次"), contents_);
     top->setData(Qt::UserRole, -1);
     for (const HelpTopic& t : document_.Topics) {
         auto* item = new QListWidgetItem(QStringLiteral("　") + t.Title, contents_);
@@ -215,7 +217,7 @@ HelpViewer::~HelpViewer()
     delete window_.data();
 }
 
-void HelpViewer::request(const QString&, const QString& helpFile, HelpCommand command, int data)
+void HelpViewer::request(const QString& helpFile, HelpCommand command, int data)
 {
     if (command == HelpCommand::Quit) {
         if (window_)
@@ -239,27 +241,33 @@ bool HelpViewer::load(const QString& helpFile)
     if (window_ && loadedFile_ == helpFile)
         return true;
 
-    const QString name = QStringLiteral("ヘルプファイル \"") + helpFile + QStringLiteral("\" ");
     if (!IsAcceptableHelpFilePath(helpFile) || !QFileInfo(helpFile).isFile()) {
-        platform_.messageBox(name + QStringLiteral("が見つかりません。"), MsgIcon::Exclamation);
+        platform_.messageBox(
+            QCoreApplication::translate("help_window", "ヘルプファイル \"%1\" が見つかりません。").arg(helpFile),
+            MsgIcon::Exclamation);
         return false;
     }
     QByteArray bytes;
     const RegularFileStatus status = ReadRegularFile(helpFile, kMaxHelpFileBytes, bytes);
     if (status != RegularFileStatus::Read && status != RegularFileStatus::TooLarge) {
-        platform_.messageBox(name + QStringLiteral("を開けません。"), MsgIcon::Exclamation);
+        platform_.messageBox(
+            QCoreApplication::translate("help_window", "ヘルプファイル \"%1\" を開けません。").arg(helpFile),
+            MsgIcon::Exclamation);
         return false;
     }
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(bytes);
     QString error;
     if (status == RegularFileStatus::TooLarge)
-        error = QStringLiteral("ファイルが大きすぎます。");
+        error = QCoreApplication::translate("help_window", "ファイルが大きすぎます。");
     else if (decoder.hasError())
-        error = QStringLiteral("UTF-8 のテキストではありません。");
+        error = QCoreApplication::translate("help_window", "UTF-8 のテキストではありません。");
     HelpDocument document = error.isEmpty() ? ParseHelpDocument(text, &error) : HelpDocument{};
     if (!error.isEmpty()) {
-        platform_.messageBox(name + QStringLiteral("の形式が正しくありません。\r\n") + error, MsgIcon::Exclamation);
+        platform_.messageBox(
+            QCoreApplication::translate("help_window", "ヘルプファイル \"%1\" の形式が正しくありません。\r\n%2")
+                .arg(helpFile, error),
+            MsgIcon::Exclamation);
         return false;
     }
 

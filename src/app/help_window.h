@@ -77,7 +77,7 @@ public:
     explicit HelpViewer(Platform& platform);
     ~HelpViewer();
 
-    void request(const QString& window, const QString& helpFile, HelpCommand command, int data);
+    void request(const QString& helpFile, HelpCommand command, int data);
 
     HelpWindow* window() const { return window_.data(); }  // null until first shown
 

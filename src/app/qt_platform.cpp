@@ -139,9 +139,9 @@ void QtPlatform::pickDirectory(QString& dirSetPath, const QString& caption)
         dirSetPath = dialog.DirSetPath();
 }
 
-void QtPlatform::help(const QString& window, const QString& helpFile, HelpCommand command, int data)
+void QtPlatform::help(const QString&, const QString& helpFile, HelpCommand command, int data)
 {
-    help_.request(window, helpFile, command, data);
+    help_.request(helpFile, command, data);
 }
 
 void QtPlatform::setClipboardImage(const QImage& image)

@@ -32,8 +32,6 @@ public:
     void help(const QString& window, const QString& helpFile, HelpCommand command, int data) override;
     void setClipboardImage(const QImage& image) override;
 
-    HelpViewer& helpViewer() { return help_; }
-
 private:
     State& s_;
     QPointer<QWidget> mainWindow_;

@@ -1,6 +1,6 @@
 #include "app/window_placement.h"
 
-#include "core/settings.h"
+#include "core/settings_keys.h"
 #include "core/state.h"
 #include "dialogs/window_geometry.h"
 
@@ -47,10 +47,10 @@ void DropUnreachableWindowPlaces(State& s, const QList<QRect>& screens)
 {
     if (screens.isEmpty())
         return;  // nothing to judge against
-    CheckWindow(s.Kumoro_Top, s.Kumoro_Left, s.Kumoro_Height, s.Kumoro_Width, kDefaultKumoroHeight, kDefaultKumoroWidth,
-                screens);
-    CheckWindow(s.MtDat_Top, s.MtDat_Left, s.MtDat_Height, s.MtDat_Width, kDefaultMtDatHeight, kDefaultMtDatWidth,
-                screens);
+    CheckWindow(s.Kumoro_Top, s.Kumoro_Left, s.Kumoro_Height, s.Kumoro_Width, int16_t(DefaultOf(Key::Kumoro_Height)),
+                int16_t(DefaultOf(Key::Kumoro_Width)), screens);
+    CheckWindow(s.MtDat_Top, s.MtDat_Left, s.MtDat_Height, s.MtDat_Width, int16_t(DefaultOf(Key::MtDat_Height)),
+                int16_t(DefaultOf(Key::MtDat_Width)), screens);
 }
 
 QList<QRect> AvailableScreenAreas()

@@ -3,6 +3,7 @@
 #include "core/csv_text.h"
 #include "core/units.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -89,32 +90,36 @@ ClimbLogReadResult ReadClimbLog(const QString& path)
     if (!info.exists() && !info.isSymLink())
         return {};
     if (!info.isFile())
-        return Broken(0, QStringLiteral("通常のファイルではありません"));
+        return Broken(0, QCoreApplication::translate("climb_log_file", "通常のファイルではありません"));
     if (info.size() > kMaxClimbLogBytes)
-        return Broken(0,
-                      QStringLiteral("ファイルが大きすぎます（%1 バイト、上限 %2 バイト）")
-                          .arg(info.size())
-                          .arg(kMaxClimbLogBytes));
+        return Broken(
+            0,
+            QCoreApplication::translate("climb_log_file", "ファイルが大きすぎます（%1 バイト、上限 %2 バイト）")
+                .arg(info.size())
+                .arg(kMaxClimbLogBytes));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Broken(0, QStringLiteral("開けません（%1）").arg(file.errorString()));
+        return Broken(0, QCoreApplication::translate("climb_log_file", "開けません（%1）").arg(file.errorString()));
     // One byte more than the bound tells a file that grew meanwhile.
     const QByteArray bytes = file.read(kMaxClimbLogBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return Broken(0, QStringLiteral("読めません（%1）").arg(file.errorString()));
+        return Broken(0, QCoreApplication::translate("climb_log_file", "読めません（%1）").arg(file.errorString()));
     return ParseClimbLog(bytes);
 }
 
 ClimbLogReadResult ParseClimbLog(QByteArrayView bytes)
 {
     if (bytes.size() > kMaxClimbLogBytes)
-        return Broken(0, QStringLiteral("ファイルが大きすぎます（上限 %1 バイト）").arg(kMaxClimbLogBytes));
+        return Broken(0,
+                      QCoreApplication::translate("climb_log_file", "ファイルが大きすぎます（上限 %1 バイト）")
+                          .arg(kMaxClimbLogBytes));
     ClimbLogReadResult result;
     result.status = ClimbLogStatus::Read;
     if (bytes.isEmpty())
         return result;
     if (const int line = FirstInvalidUtf8Line(bytes))
-        return Broken(line, QStringLiteral("UTF-8 の文字として読めないバイトがあります"));
+        return Broken(line,
+                      QCoreApplication::translate("climb_log_file", "UTF-8 の文字として読めないバイトがあります"));
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xfeff)))
         text.remove(0, 1);
@@ -125,7 +130,9 @@ ClimbLogReadResult ParseClimbLog(QByteArrayView bytes)
     if (!reader.next(fields, &error))
         return Broken(reader.recordLine(), error);
     if (fields != kHeader)
-        return Broken(1, QStringLiteral("見出しの行が %1 ではありません").arg(kHeader.join(QLatin1Char(','))));
+        return Broken(1,
+                      QCoreApplication::translate("climb_log_file", "見出しの行が %1 ではありません")
+                          .arg(kHeader.join(QLatin1Char(','))));
 
     while (!reader.atEnd()) {
         if (!reader.next(fields, &error))
@@ -134,26 +141,37 @@ ClimbLogReadResult ParseClimbLog(QByteArrayView bytes)
         if (fields.size() == 1 && fields[0].isEmpty())
             continue;  // an empty line
         if (fields.size() != kHeader.size())
-            return Broken(
-                line, QStringLiteral("項目が %1 個あります（%2 個のはずです）").arg(fields.size()).arg(kHeader.size()));
+            return Broken(line,
+                          QCoreApplication::translate("climb_log_file", "項目が %1 個あります（%2 個のはずです）")
+                              .arg(fields.size())
+                              .arg(kHeader.size()));
         ClimbEntry entry;
         entry.Sanmei = fields[0];
         entry.Yomi = fields[1];
         entry.Memo = fields[5];
         if (entry.Sanmei.isEmpty())
-            return Broken(line, QStringLiteral("山名がありません"));
+            return Broken(line, QCoreApplication::translate("climb_log_file", "山名がありません"));
         if (entry.Sanmei.size() > kMaxClimbNameLength || entry.Yomi.size() > kMaxClimbNameLength)
-            return Broken(line, QStringLiteral("山名か読みが %1 字を超えています").arg(kMaxClimbNameLength));
+            return Broken(line,
+                          QCoreApplication::translate("climb_log_file", "山名か読みが %1 字を超えています")
+                              .arg(kMaxClimbNameLength));
         if (entry.Memo.size() > kMaxClimbMemoLength)
-            return Broken(line, QStringLiteral("メモが %1 字を超えています").arg(kMaxClimbMemoLength));
+            return Broken(
+                line,
+                QCoreApplication::translate("climb_log_file", "メモが %1 字を超えています").arg(kMaxClimbMemoLength));
         if (!PositionValue(fields[2], 90, 1, entry.Lat))
-            return Broken(line, QStringLiteral("緯度 \"%1\" が正しくありません").arg(fields[2]));
+            return Broken(
+                line, QCoreApplication::translate("climb_log_file", "緯度 \"%1\" が正しくありません").arg(fields[2]));
         if (!PositionValue(fields[3], 180, kXUnitsPerSecond, entry.Lon))
-            return Broken(line, QStringLiteral("経度 \"%1\" が正しくありません").arg(fields[3]));
+            return Broken(
+                line, QCoreApplication::translate("climb_log_file", "経度 \"%1\" が正しくありません").arg(fields[3]));
         if (!DateValue(fields[4], entry.Date))
-            return Broken(line, QStringLiteral("日付 \"%1\" が正しくありません（YYYY-MM-DD）").arg(fields[4]));
+            return Broken(line,
+                          QCoreApplication::translate("climb_log_file", "日付 \"%1\" が正しくありません（YYYY-MM-DD）")
+                              .arg(fields[4]));
         if (result.log.find(entry.Sanmei, entry.Lat, entry.Lon))
-            return Broken(line, QStringLiteral("同じ山（山名と位置）が二度記録されています"));
+            return Broken(line,
+                          QCoreApplication::translate("climb_log_file", "同じ山（山名と位置）が二度記録されています"));
         result.log.set(entry);
     }
     return result;
@@ -182,7 +200,8 @@ QString KeepBrokenLog(const QString& path, const QDate& today, QString* error)
     for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
         target = base + QLatin1Char('-') + QString::number(n);
     if (!QDir().rename(path, target)) {
-        *error = QStringLiteral("%1 の名前を変えられません").arg(QDir::toNativeSeparators(path));
+        *error = QCoreApplication::translate("climb_log_file", "%1 の名前を変えられません")
+                     .arg(QDir::toNativeSeparators(path));
         return QString();
     }
     return target;
@@ -191,16 +210,18 @@ QString KeepBrokenLog(const QString& path, const QDate& today, QString* error)
 QString BrokenLogMessage(const QString& path, const ClimbLogReadResult& r, const QString& keptAs,
                          const QString& keepError)
 {
-    QString text = QStringLiteral("登頂記録のファイルを読めませんでした。\r\n") + QDir::toNativeSeparators(path)
-        + QStringLiteral("\r\n");
+    QString text = QCoreApplication::translate("climb_log_file", "登頂記録のファイルを読めませんでした。\r\n")
+        + QDir::toNativeSeparators(path) + QStringLiteral("\r\n");
     if (r.line > 0)
-        text += QStringLiteral("%1 行目: ").arg(r.line);
+        text += QCoreApplication::translate("climb_log_file", "%1 行目: ").arg(r.line);
     text += r.reason + QStringLiteral("\r\n\r\n");
     if (!keptAs.isEmpty())
-        text += QStringLiteral("元のファイルは\r\n%1\r\nとしてそのまま残し、新しい記録を始めます。")
+        text += QCoreApplication::translate("climb_log_file",
+                                            "元のファイルは\r\n%1\r\nとしてそのまま残し、新しい記録を始めます。")
                     .arg(QDir::toNativeSeparators(keptAs));
     else
-        text +=
-            keepError + QStringLiteral("。\r\n元のファイルを上書きしないよう、この実行中の登頂記録は保存しません。");
+        text += QCoreApplication::translate(
+                    "climb_log_file", "%1。\r\n元のファイルを上書きしないよう、この実行中の登頂記録は保存しません。")
+                    .arg(keepError);
     return text;
 }

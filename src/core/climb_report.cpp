@@ -4,15 +4,16 @@
 #include "core/state.h"
 #include "core/units.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <array>
 
 QString FamousListName(int code)
 {
     switch (code) {
-    case 1: return QStringLiteral("日本百名山");
-    case 2: return QStringLiteral("日本二百名山");
-    case 3: return QStringLiteral("日本三百名山");
+    case 1: return QCoreApplication::translate("climb_report", "日本百名山");
+    case 2: return QCoreApplication::translate("climb_report", "日本二百名山");
+    case 3: return QCoreApplication::translate("climb_report", "日本三百名山");
     default: return QString();
     }
 }
@@ -64,6 +65,8 @@ std::vector<ClimbRow> ClimbRows(const State& s)
         row.name = e.Sanmei;
         row.reading = e.Yomi;
         row.memo = e.Memo;
+        row.lat = e.Lat;
+        row.lon = e.Lon;
         row.mtIndex = inDatabase.value(&e, -1);
         if (row.mtIndex >= 0) {
             const MtRecord& r = s.MtData[size_t(row.mtIndex)];
@@ -78,9 +81,11 @@ std::vector<ClimbRow> ClimbRows(const State& s)
 
 QByteArray ClimbRowsCsv(const std::vector<ClimbRow>& rows)
 {
-    QString text =
-        CsvLine({QStringLiteral("登頂日"), QStringLiteral("山名"), QStringLiteral("読み"), QStringLiteral("標高"),
-                 QStringLiteral("所在地"), QStringLiteral("名山"), QStringLiteral("メモ")});
+    QString text = CsvLine(
+        {QCoreApplication::translate("climb_report", "登頂日"), QCoreApplication::translate("climb_report", "山名"),
+         QCoreApplication::translate("climb_report", "読み"), QCoreApplication::translate("climb_report", "標高"),
+         QCoreApplication::translate("climb_report", "所在地"), QCoreApplication::translate("climb_report", "名山"),
+         QCoreApplication::translate("climb_report", "メモ")});
     for (const ClimbRow& r : rows) {
         text += CsvLine({r.date.toString(Qt::ISODate), r.name, r.reading,
                          r.mtIndex >= 0 ? NumberForm(r.hyoko).trimmed() : QString(), r.ken, FamousListName(r.meizan),

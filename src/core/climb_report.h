@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 struct MtRecord;
@@ -32,6 +33,7 @@ struct ClimbRow {
     QString ken;       // prefectures, joined with "・"
     int meizan = 0;
     QString memo;
+    int32_t lat = 0, lon = 0;  // the log's position of the summit, y- and x-units
 };
 
 // Every summit of the log, in the log's order, with what the loaded

@@ -5,6 +5,7 @@
 #include "core/settings_file.h"
 #include "core/state.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -16,18 +17,21 @@ constexpr int kLockWaitMs = 5000;
 
 QString Refused(const QString& reason)
 {
-    return reason + QStringLiteral("。");
+    return reason + QCoreApplication::translate("climb_store", "。");
 }
 
 // The first limit the entry breaks, or an empty text.
 QString BrokenLimit(const ClimbEntry& e, const QDate& today)
 {
     if (e.Date > today)
-        return Refused(QStringLiteral("登頂日 %1 は今日より後の日付です").arg(e.Date.toString(Qt::ISODate)));
+        return Refused(QCoreApplication::translate("climb_store", "登頂日 %1 は今日より後の日付です")
+                           .arg(e.Date.toString(Qt::ISODate)));
     if (e.Sanmei.size() > kMaxClimbNameLength || e.Yomi.size() > kMaxClimbNameLength)
-        return Refused(QStringLiteral("山名か読みが %1 字を超えています").arg(kMaxClimbNameLength));
+        return Refused(
+            QCoreApplication::translate("climb_store", "山名か読みが %1 字を超えています").arg(kMaxClimbNameLength));
     if (e.Memo.size() > kMaxClimbMemoLength)
-        return Refused(QStringLiteral("メモが %1 字を超えています").arg(kMaxClimbMemoLength));
+        return Refused(
+            QCoreApplication::translate("climb_store", "メモが %1 字を超えています").arg(kMaxClimbMemoLength));
     return QString();
 }
 
@@ -52,7 +56,8 @@ QString OpenClimbLog(State& s, const QDate& today)
     QString keepError;
     const QString keptAs = KeepBrokenLog(s.ClimbLogFile, today, &keepError);
     if (keptAs.isEmpty())
-        s.ClimbLogBlocked = QStringLiteral("登頂記録のファイルが読めないため保存できません");
+        s.ClimbLogBlocked =
+            QCoreApplication::translate("climb_store", "登頂記録のファイルが読めないため保存できません");
     return BrokenLogMessage(s.ClimbLogFile, r, keptAs, keepError);
 }
 
@@ -77,17 +82,25 @@ SaveResult ApplyClimbChanges(State& s, const std::vector<ClimbChange>& changes, 
 
     const QString folder = QFileInfo(s.ClimbLogFile).absolutePath();
     if (!QDir().mkpath(folder))
-        return {false, QStringLiteral("フォルダ %1 を作れません。").arg(QDir::toNativeSeparators(folder))};
+        return {false,
+                QCoreApplication::translate("climb_store", "フォルダ %1 を作れません。")
+                    .arg(QDir::toNativeSeparators(folder))};
     QLockFile lock(ClimbLogLockPath(s.ClimbLogFile));
     if (!lock.tryLock(kLockWaitMs)) {
         if (lock.error() == QLockFile::LockFailedError)
-            return {false, QStringLiteral("登頂記録のファイルを他の Kumoro が使用中です。")};
-        return {false, QStringLiteral("フォルダ %1 に書き込めません。").arg(QDir::toNativeSeparators(folder))};
+            return {false,
+                    QCoreApplication::translate("climb_store", "登頂記録のファイルを他の Kumoro が使用中です。")};
+        return {false,
+                QCoreApplication::translate("climb_store", "フォルダ %1 に書き込めません。")
+                    .arg(QDir::toNativeSeparators(folder))};
     }
     const ClimbLogReadResult onDisk = ReadClimbLog(s.ClimbLogFile);
     if (onDisk.status == ClimbLogStatus::Broken) {
-        const QString line = onDisk.line > 0 ? QStringLiteral("%1 行目: ").arg(onDisk.line) : QString();
-        return {false, QStringLiteral("登頂記録のファイルが読めません（%1%2）。").arg(line, onDisk.reason)};
+        const QString line =
+            onDisk.line > 0 ? QCoreApplication::translate("climb_store", "%1 行目: ").arg(onDisk.line) : QString();
+        return {false,
+                QCoreApplication::translate("climb_store", "登頂記録のファイルが読めません（%1%2）。")
+                    .arg(line, onDisk.reason)};
     }
     ClimbLog changed = onDisk.log;
     bool anyChange = false;
@@ -107,7 +120,9 @@ SaveResult ApplyClimbChanges(State& s, const std::vector<ClimbChange>& changes, 
     }
     const QByteArray bytes = ClimbLogBytes(changed);
     if (bytes.size() > kMaxClimbLogBytes)
-        return {false, QStringLiteral("登頂記録が大きくなりすぎます（上限 %1 バイト）。").arg(kMaxClimbLogBytes)};
+        return {false,
+                QCoreApplication::translate("climb_store", "登頂記録が大きくなりすぎます（上限 %1 バイト）。")
+                    .arg(kMaxClimbLogBytes)};
     const SaveResult r = SaveWholeFile(s.ClimbLogFile, bytes, true);
     s.Climbs = r.ok ? changed : onDisk.log;
     return r;

@@ -1,5 +1,7 @@
 #include "core/csv_text.h"
 
+#include <QCoreApplication>
+
 QString CsvQuoted(const QString& field)
 {
     QString quoted = field;
@@ -29,7 +31,7 @@ bool CsvReader::next(QStringList& fields, QString* error)
             ++pos_;
             for (;;) {
                 if (pos_ >= n) {
-                    *error = QStringLiteral("引用符が閉じていません");
+                    *error = QCoreApplication::translate("csv_text", "引用符が閉じていません");
                     return false;
                 }
                 const QChar c = text_[pos_++];
@@ -48,7 +50,7 @@ bool CsvReader::next(QStringList& fields, QString* error)
             if (pos_ < n && text_[pos_] != u',' && text_[pos_] != u'\n'
                 && !(text_[pos_] == u'\r' && pos_ + 1 < n && text_[pos_ + 1] == u'\n')
                 && !(text_[pos_] == u'\r' && pos_ + 1 == n)) {
-                *error = QStringLiteral("引用符のあとに余計な文字があります");
+                *error = QCoreApplication::translate("csv_text", "引用符のあとに余計な文字があります");
                 return false;
             }
         } else {
@@ -56,7 +58,7 @@ bool CsvReader::next(QStringList& fields, QString* error)
                 if (text_[pos_] == u'\r' && (pos_ + 1 == n || text_[pos_ + 1] == u'\n'))
                     break;
                 if (text_[pos_] == u'"') {
-                    *error = QStringLiteral("引用符のない項目に引用符があります");
+                    *error = QCoreApplication::translate("csv_text", "引用符のない項目に引用符があります");
                     return false;
                 }
                 field += text_[pos_++];

@@ -47,3 +47,28 @@ QString FindProgramFile(const QString& appDir, const QString& name)
             return dir + name;
     return {};
 }
+
+bool RunsInstalled(const QString& appDir)
+{
+    const QStringList dirs = ProgramDataDirectories(appDir);
+    return !HoldsSampleData(dirs.front()) && HoldsSampleData(dirs.back());
+}
+
+QString FileDialogFolder(const QString& appDir, const QString& usual, const QString& lastUsed)
+{
+    const bool installed = RunsInstalled(appDir);
+    if (!usual.isEmpty() && !installed)
+        return usual;
+    const QFileInfo last(lastUsed);
+    if (!lastUsed.isEmpty() && last.isDir()) {
+        if (!installed)
+            return last.absoluteFilePath();
+        // The installation: the folder above the program's own (/usr for
+        // /usr/bin), which holds share/kumoro as well.
+        const QString prefix = WithSlash(QFileInfo(appDir + QStringLiteral("/..")).canonicalFilePath());
+        const QString folder = WithSlash(last.canonicalFilePath());
+        if (prefix.size() <= 1 || !folder.startsWith(prefix))
+            return last.absoluteFilePath();
+    }
+    return QDir::homePath();
+}

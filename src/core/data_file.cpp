@@ -2,6 +2,8 @@
 
 #include "core/regular_file.h"
 
+#include <QCoreApplication>
+
 DataFileStatus ReadDataFile(const QString& path, QByteArray& bytes)
 {
     switch (ReadRegularFile(path, kMaxDataFileBytes, bytes)) {
@@ -16,19 +18,20 @@ DataFileStatus ReadDataFile(const QString& path, QByteArray& bytes)
 
 QString ReadErrorText()
 {
-    return QStringLiteral("ファイル読み込み中にエラーが発生しました\r"
-                          "読み込みファイルは山岳データベースでない\r"
-                          "可能性があります。\r"
-                          "設定メニューで正しいデータファイル名を\r"
-                          "入力して下さい。");
+    return QCoreApplication::translate("data_file",
+                                       "ファイル読み込み中にエラーが発生しました\r"
+                                       "読み込みファイルは山岳データベースでない\r"
+                                       "可能性があります。\r"
+                                       "設定メニューで正しいデータファイル名を\r"
+                                       "入力して下さい。");
 }
 
 QString NotRegularLine(const QString& path)
 {
-    return QStringLiteral("\r") + path + QStringLiteral(" はファイルではありません。");
+    return QStringLiteral("\r") + QCoreApplication::translate("data_file", "%1 はファイルではありません。").arg(path);
 }
 
 QString TooLargeText(const QString& what, const QString& path)
 {
-    return what + QStringLiteral("が大きすぎます。\r") + path;
+    return QCoreApplication::translate("data_file", "%1が大きすぎます。\r%2").arg(what, path);
 }

@@ -2,6 +2,7 @@
 
 #include "core/gpx_reader.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <algorithm>
 
@@ -107,7 +108,8 @@ Report SaveGpsLogSettings(const std::vector<GpsLog>& logs)
     settings.sync();
     Report report;
     if (settings.status() != QSettings::NoError)
-        report.add(QStringLiteral("設定を保存できませんでした。\r\n") + settings.fileName(), MsgIcon::Exclamation);
+        report.add(QCoreApplication::translate("gps_logs", "設定を保存できませんでした。\r\n") + settings.fileName(),
+                   MsgIcon::Exclamation);
     return report;
 }
 

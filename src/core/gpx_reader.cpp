@@ -10,15 +10,11 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("GpxReader", text);
-}
-
 GpxReadResult failure(const QString& path, const QString& reason)
 {
     GpxReadResult r;
-    r.message = tr("GPSログを読めません。") + QLatin1Char('\r') + path + QLatin1Char('\r') + reason;
+    r.message = QCoreApplication::translate("gpx_reader", "GPSログを読めません。") + QLatin1Char('\r') + path
+        + QLatin1Char('\r') + reason;
     return r;
 }
 
@@ -117,7 +113,7 @@ QString Parser::run()
         const auto token = xml_.readNext();
         if (token == QXmlStreamReader::StartElement) {
             if (xml_.name() != u"gpx" || !isGpxNamespace(xml_.namespaceUri()))
-                return tr("GPXのファイルではありません。");
+                return QCoreApplication::translate("gpx_reader", "GPXのファイルではありません。");
             started = true;
             ns_ = xml_.namespaceUri().toString();
             gpx();
@@ -132,18 +128,18 @@ QString Parser::run()
         return reason_;
     if (xml_.hasError()) {
         if (!started)
-            return tr("XMLのファイルではありません。");
-        return tr("%1 行目でXMLが壊れています。").arg(xml_.lineNumber());
+            return QCoreApplication::translate("gpx_reader", "XMLのファイルではありません。");
+        return QCoreApplication::translate("gpx_reader", "%1 行目でXMLが壊れています。").arg(xml_.lineNumber());
     }
     if (!started)
-        return tr("XMLのファイルではありません。");
+        return QCoreApplication::translate("gpx_reader", "XMLのファイルではありません。");
     // What follows the root must still be well-formed.
     while (!xml_.atEnd())
         xml_.readNext();
     if (xml_.hasError())
-        return tr("%1 行目でXMLが壊れています。").arg(xml_.lineNumber());
+        return QCoreApplication::translate("gpx_reader", "%1 行目でXMLが壊れています。").arg(xml_.lineNumber());
     if (track_.points.empty())
-        return tr("位置の記録がありません。");
+        return QCoreApplication::translate("gpx_reader", "位置の記録がありません。");
     if (track_.name.isEmpty())
         track_.name = fileTitle_;
     return {};
@@ -222,7 +218,7 @@ bool Parser::position(double& lat, double& lon)
     if (!number(attributes.value(QLatin1StringView("lat")), lat)
         || !number(attributes.value(QLatin1StringView("lon")), lon) || lat < -90 || lat > 90 || lon < -180
         || lon > 180) {
-        fail(tr("%1 行目の緯度経度が範囲外です。").arg(xml_.lineNumber()));
+        fail(QCoreApplication::translate("gpx_reader", "%1 行目の緯度経度が範囲外です。").arg(xml_.lineNumber()));
         return false;
     }
     return true;
@@ -332,10 +328,14 @@ GpxReadResult ReadGpxFile(const QString& path)
     QByteArray bytes;
     switch (ReadRegularFile(path, kMaxGpxFileBytes, bytes)) {
     case RegularFileStatus::Read: break;
-    case RegularFileStatus::Missing: return failure(path, tr("ファイルが見つかりません。"));
-    case RegularFileStatus::NotRegular: return failure(path, tr("通常のファイルではありません。"));
-    case RegularFileStatus::TooLarge: return failure(path, tr("ファイルが大きすぎます（上限 64 MB）。"));
-    case RegularFileStatus::Failed: return failure(path, tr("読み込み中にエラーが発生しました。"));
+    case RegularFileStatus::Missing:
+        return failure(path, QCoreApplication::translate("gpx_reader", "ファイルが見つかりません。"));
+    case RegularFileStatus::NotRegular:
+        return failure(path, QCoreApplication::translate("gpx_reader", "通常のファイルではありません。"));
+    case RegularFileStatus::TooLarge:
+        return failure(path, QCoreApplication::translate("gpx_reader", "ファイルが大きすぎます（上限 64 MB）。"));
+    case RegularFileStatus::Failed:
+        return failure(path, QCoreApplication::translate("gpx_reader", "読み込み中にエラーが発生しました。"));
     }
     return ParseGpx(bytes, path);
 }

@@ -66,3 +66,12 @@ SaveResult WriteGpx(const QString& path, const State& s)
 {
     return SaveWholeFile(path, GpxBytes(s));
 }
+
+QString GpxFileName(const State& s, const QDate& today)
+{
+    static const QString lists[3] = {QStringLiteral("百名山"), QStringLiteral("二百名山"), QStringLiteral("三百名山")};
+    const QString day = today.toString(Qt::ISODate);
+    if (s.ExMeizan == kTrue && s.MeizanLevel >= 1 && s.MeizanLevel <= 3)
+        return lists[s.MeizanLevel - 1] + u'_' + day + QStringLiteral(".gpx");
+    return QStringLiteral("kumoro_") + day + QStringLiteral(".gpx");
+}

@@ -3,6 +3,7 @@
 #include "core/save_file.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <cstdint>
 
@@ -16,4 +17,8 @@ QString DecimalDegrees(int64_t seconds);
 // <desc> (reading and prefectures), <type> (famous list) and, for a climbed
 // summit, <time> of the climb.
 QByteArray GpxBytes(const State& s);
+
+// The name a GPX file is offered under: the famous list the extraction is
+// limited to and the day ("百名山_2026-12-17.gpx"), else "kumoro_2026-12-17.gpx".
+QString GpxFileName(const State& s, const QDate& today);
 SaveResult WriteGpx(const QString& path, const State& s);

@@ -6,6 +6,7 @@
 #include "core/text_decoding.h"
 #include "core/units.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <memory>
 
@@ -16,14 +17,15 @@ constexpr int kProgressStep = 20;
 
 QString MissingText()
 {
-    return QStringLiteral("データファイルがありません。\r"
-                          "設定メニューで正しいデータファイル名を\r"
-                          "入力してください。");
+    return QCoreApplication::translate("mountain_reader",
+                                       "データファイルがありません。\r"
+                                       "設定メニューで正しいデータファイル名を\r"
+                                       "入力してください。");
 }
 
 QString TooManyText()
 {
-    return QStringLiteral("データ件数は２０００件までです\r\nプログラムを終了します");
+    return QCoreApplication::translate("mountain_reader", "データ件数は２０００件までです\r\nプログラムを終了します");
 }
 
 // The 16 items of one summit, with the numbers already checked against
@@ -97,7 +99,7 @@ void Notify(const std::function<void(const QString&)>& step, const QString& capt
 // the read succeeds: a failed read leaves the loaded database as it was.
 MtReadResult ReadMountains(State& s, QByteArrayView bytes, const ReadProgress& progress)
 {
-    Notify(progress.started, QStringLiteral("データ読み込み開始"));
+    Notify(progress.started, QCoreApplication::translate("mountain_reader", "データ読み込み開始"));
     const QString text = DecodeDataFile(bytes);
     ItemScanner scanner(text);
     MtReadResult result;
@@ -127,7 +129,7 @@ MtReadResult ReadMountains(State& s, QByteArrayView bytes, const ReadProgress& p
         record.Guide = items.text[15].toString();
         ++n;
         if (n % kProgressStep == 0)
-            Notify(progress.advanced, QStringLiteral("データ読み込み中 %1件").arg(n));
+            Notify(progress.advanced, QCoreApplication::translate("mountain_reader", "データ読み込み中 %1件").arg(n));
         if (n > kMaxMountains) {
             // The loaded database is left as it is: the program ends.
             result.status = MtReadStatus::TooMany;
@@ -156,9 +158,12 @@ MtReadResult ReadMtData(State& s, const ReadProgress& progress)
     case DataFileStatus::Missing: return NothingRead(MissingText());
     case DataFileStatus::NotRegular: return NothingRead(MissingText() + NotRegularLine(s.MtDataFile));
     case DataFileStatus::TooLarge:
-        return NothingRead(TooLargeText(QStringLiteral("データファイル"), s.MtDataFile)
-                           + QStringLiteral("\r設定メニューで正しいデータファイル名を\r入力してください。"));
-    case DataFileStatus::Failed: Notify(progress.started, QStringLiteral("データ読み込み開始")); return ReadError();
+        return NothingRead(TooLargeText(QCoreApplication::translate("mountain_reader", "データファイル"), s.MtDataFile)
+                           + QCoreApplication::translate(
+                               "mountain_reader", "\r設定メニューで正しいデータファイル名を\r入力してください。"));
+    case DataFileStatus::Failed:
+        Notify(progress.started, QCoreApplication::translate("mountain_reader", "データ読み込み開始"));
+        return ReadError();
     case DataFileStatus::Read: break;
     }
     return ReadMountains(s, bytes, progress);

@@ -1,5 +1,6 @@
 #include "core/mountain_search.h"
 
+#include "core/romaji.h"
 #include "core/state.h"
 
 #include <algorithm>
@@ -16,6 +17,27 @@ bool isAngleBracket(char16_t c)
 bool isKe(char16_t c)
 {
     return c == u'ゖ' || c == u'ゕ' || c == u'け' || c == u'が';
+}
+
+// Old and variant forms of kanji that names are written with, as the form
+// the search compares.
+char16_t commonKanji(char16_t c)
+{
+    switch (c) {
+    case u'劔':
+    case u'剣':
+    case u'釼':
+    case u'劒': return u'剱';
+    case u'嶽': return u'岳';
+    case u'峯': return u'峰';
+    case u'澤': return u'沢';
+    case u'龍': return u'竜';
+    case u'邊':
+    case u'邉': return u'辺';
+    case u'檜': return u'桧';
+    case u'冢': return u'塚';
+    default: return c;
+    }
 }
 
 MatchKind matchOne(const QString& key, const QString& query)
@@ -80,6 +102,7 @@ QString SearchKey(const QString& text, bool nameRules)
                 continue;
             if (isKe(c))
                 c = u'が';
+            c = commonKanji(c);
         }
         out += QChar(c);
     }
@@ -100,8 +123,11 @@ void MountainSearchIndex::rebuild(const State& s)
         if (!r.Sanmei2.isEmpty())
             e.names << SearchKey(r.Sanmei2, true);
         e.readings << SearchKey(r.Yomi, false);
-        if (!r.Yomi2.isEmpty())
+        e.romaji << ReadingRomajiKey(r.Yomi);
+        if (!r.Yomi2.isEmpty()) {
             e.readings << SearchKey(r.Yomi2, false);
+            e.romaji << ReadingRomajiKey(r.Yomi2);
+        }
         e.hyoko = r.Hyoko;
         entries_.push_back(std::move(e));
     }
@@ -112,6 +138,7 @@ QList<SearchHit> MountainSearchIndex::find(const QString& query, int limit) cons
     QList<SearchHit> hits;
     const QString nameQuery = SearchKey(query, true);
     const QString readingQuery = SearchKey(query, false);
+    const QString romajiQuery = RomajiKey(query);
     if (nameQuery.isEmpty() && readingQuery.isEmpty())
         return hits;
     for (int i = 0; i < int(entries_.size()); ++i) {
@@ -119,6 +146,8 @@ QList<SearchHit> MountainSearchIndex::find(const QString& query, int limit) cons
         MatchKind kind = nameQuery.isEmpty() ? MatchKind::None : bestOf(e.names, nameQuery, MatchKind::None);
         if (kind != MatchKind::Whole && !readingQuery.isEmpty())
             kind = bestOf(e.readings, readingQuery, kind);
+        if (kind != MatchKind::Whole && !romajiQuery.isEmpty())
+            kind = bestOf(e.romaji, romajiQuery, kind);
         if (kind != MatchKind::None)
             hits.append(SearchHit{i, kind, e.hyoko});
     }

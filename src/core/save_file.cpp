@@ -1,5 +1,6 @@
 #include "core/save_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -8,15 +9,20 @@ SaveResult SaveWholeFile(const QString& path, const QByteArray& bytes, bool crea
 {
     const QFileInfo info(path);
     if (createDirectory && !QDir().mkpath(info.absolutePath()))
-        return {false, QStringLiteral("フォルダ %1 を作れません。").arg(QDir::toNativeSeparators(info.absolutePath()))};
+        return {false,
+                QCoreApplication::translate("save_file", "フォルダ %1 を作れません。")
+                    .arg(QDir::toNativeSeparators(info.absolutePath()))};
     if (info.isDir())
-        return {false, QStringLiteral("%1 はフォルダです。").arg(QDir::toNativeSeparators(path))};
+        return {false,
+                QCoreApplication::translate("save_file", "%1 はフォルダです。").arg(QDir::toNativeSeparators(path))};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {false,
-                QStringLiteral("%1 に書き込めません（%2）。").arg(QDir::toNativeSeparators(path), file.errorString())};
+                QCoreApplication::translate("save_file", "%1 に書き込めません（%2）。")
+                    .arg(QDir::toNativeSeparators(path), file.errorString())};
     if (file.write(bytes) != bytes.size() || !file.commit())
         return {false,
-                QStringLiteral("%1 に書き込めません（%2）。").arg(QDir::toNativeSeparators(path), file.errorString())};
+                QCoreApplication::translate("save_file", "%1 に書き込めません（%2）。")
+                    .arg(QDir::toNativeSeparators(path), file.errorString())};
     return {true, QString()};
 }

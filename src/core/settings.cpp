@@ -3,18 +3,16 @@
 #include "core/data_dirs.h"
 #include "core/regular_file.h"
 #include "core/settings_file.h"
+#include "core/settings_keys.h"
 #include "core/state.h"
 #include "core/units.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QStringList>
 #include <limits>
 
 namespace {
-
-const QString kSectionKumoro = QStringLiteral("Kumoro");
-const QString kSectionWindow = QStringLiteral("Window");
-const QString kSectionDisp = QStringLiteral("Disp");
 
 // Far above any settings file the program writes.
 constexpr qint64 kMaxSettingsFileBytes = 1024 * 1024;
@@ -35,9 +33,9 @@ public:
     }
 
     // The stored text, or nullopt-like empty state through `found`.
-    QString text(const QString& section, const QString& key, bool* found)
+    QString text(Key k, bool* found)
     {
-        const QString path = section + QLatin1Char('/') + key;
+        const QString path = KeyOf(k).key();
         const QVariant value = settings_.value(path);
         *found = value.isValid();
         // A text the INI reader split into a list is written back whole.
@@ -52,26 +50,39 @@ public:
         return value.toString();
     }
 
-    QString readText(const QString& section, const QString& key, const QString& fallback)
+    // A path key; its default is its file in the sample data directory.
+    QString readPath(Key k, const QString& dataDir)
     {
         bool found = false;
-        QString value = text(section, key, &found);
+        QString value = text(k, &found);
         if (found && value.contains(QChar::ReplacementCharacter))
-            StoredCp932Text(fileBytes(), section, key, value);
-        if (!found)
-            stored_.insert(section + QLatin1Char('/') + key, fallback);
-        return found ? value : fallback;
+            StoredCp932Text(fileBytes(), QLatin1String(KeyOf(k).section), QLatin1String(KeyOf(k).name), value);
+        if (found)
+            return value;
+        const QString fallback = dataDir + QLatin1String(KeyOf(k).text);
+        stored_.insert(KeyOf(k).key(), fallback);
+        return fallback;
     }
 
-    // Plain decimal text read into an integer of the given range; anything
-    // else (absent, empty, not a number, too large) gives the default.
-    template <typename Int>
-    Int readInt(const QString& section, const QString& key, Int fallback)
+    // A text key; absent, it is empty.
+    QString readText(Key k)
     {
         bool found = false;
-        const QString value = text(section, key, &found).trimmed();
+        const QString value = text(k, &found);
         if (!found)
-            stored_.insert(section + QLatin1Char('/') + key, QString::number(fallback));
+            stored_.insert(KeyOf(k).key(), QString());
+        return value;
+    }
+
+    // Plain decimal text read into an integer of the key's range; anything
+    // else (absent, empty, not a number, too large) gives the default.
+    template <typename Int>
+    Int readInt(Key k, Int fallback)
+    {
+        bool found = false;
+        const QString value = text(k, &found).trimmed();
+        if (!found)
+            stored_.insert(KeyOf(k).key(), QString::number(fallback));
         bool ok = false;
         const qlonglong n = value.toLongLong(&ok, 10);
         if (!found || !ok || n < std::numeric_limits<Int>::min() || n > std::numeric_limits<Int>::max())
@@ -79,22 +90,20 @@ public:
         return static_cast<Int>(n);
     }
 
+    int16_t readInt16(Key k) { return readInt<int16_t>(k, int16_t(DefaultOf(k))); }
+    int32_t readInt32(Key k) { return readInt<int32_t>(k, DefaultOf(k)); }
+
     // A flag is stored as -1 (true) or 0 (false); any other value gives the
     // default.
-    bool readFlag(const QString& section, const QString& key, bool fallback)
+    bool readFlag(Key k)
     {
-        const int16_t v = readInt<int16_t>(section, key, fallback ? kTrue : kFalse);
-        return v == kTrue ? true : v == kFalse ? false : fallback;
+        const int16_t v = readInt16(k);
+        return v == kTrue ? true : v == kFalse ? false : DefaultOf(k) == kTrue;
     }
 
-    void writeFlag(const QString& section, const QString& key, bool value)
+    void writeText(Key k, const QString& value)
     {
-        writeInt(section, key, value ? kTrue : kFalse);
-    }
-
-    void writeText(const QString& section, const QString& key, const QString& value)
-    {
-        const QString path = section + QLatin1Char('/') + key;
+        const QString path = KeyOf(k).key();
         // Unchanged, and the file holds the key (perhaps as another program
         // wrote it since).
         const auto stored = stored_.constFind(path);
@@ -104,10 +113,16 @@ public:
         written_.insert(path, value);
     }
 
-    void writeInt(const QString& section, const QString& key, qlonglong value)
+    // Written as text so the file holds "-1", "5688": never a typed value.
+    void writeInt(Key k, qlonglong value) { writeText(k, QString::number(value)); }
+    void writeFlag(Key k, bool value) { writeInt(k, value ? kTrue : kFalse); }
+    void remove(Key k)
     {
-        // Written as text so the file holds "-1", "5688": never a typed value.
-        writeText(section, key, QString::number(value));
+        const QString path = KeyOf(k).key();
+        if (!settings_.contains(path))
+            return;
+        settings_.remove(path);
+        stored_.remove(path);
     }
 
     // A file the INI reader could not parse is replaced as a whole.
@@ -123,7 +138,9 @@ public:
                                                                             : StoreStatus::AccessError;
         Report report;
         if (!SaveReachedFile(status, before, StampOf(settings_.fileName())))
-            report.add(QStringLiteral("設定を保存できませんでした。\r\n") + settings_.fileName(), MsgIcon::Exclamation);
+            report.add(QCoreApplication::translate("settings", "設定を保存できませんでした。\r\n")
+                           + settings_.fileName(),
+                       MsgIcon::Exclamation);
         else
             stored_.insert(written_);
         return report;
@@ -153,37 +170,38 @@ void LoadSettings(State& s)
     // program directory holds no sample data.
     const QString dir = SampleDataDirectory(s.AppDir);
 
-    s.MapDir = store.readText(kSectionKumoro, QStringLiteral("MapDir"), dir);
-    s.MtDataFile = store.readText(kSectionKumoro, QStringLiteral("MtDataFile"), dir + QStringLiteral("Yamdat.csv"));
-    s.InitReadData = store.readInt<int16_t>(kSectionKumoro, QStringLiteral("InitReadData"), kTrue);
-    s.TownDataFile = store.readText(kSectionKumoro, QStringLiteral("TownDataFile"), dir + QStringLiteral("Town.csv"));
+    s.MapDir = store.readPath(Key::MapDir, dir);
+    s.MtDataFile = store.readPath(Key::MtDataFile, dir);
+    s.InitReadData = store.readInt16(Key::InitReadData);
+    s.TownDataFile = store.readPath(Key::TownDataFile, dir);
 
-    s.Kumoro_Top = store.readInt<int16_t>(kSectionWindow, QStringLiteral("Kumoro_Top"), 0);
-    s.Kumoro_Left = store.readInt<int16_t>(kSectionWindow, QStringLiteral("Kumoro_Left"), 0);
-    s.Kumoro_Height = store.readInt<int16_t>(kSectionWindow, QStringLiteral("Kumoro_Height"), kDefaultKumoroHeight);
-    s.Kumoro_Width = store.readInt<int16_t>(kSectionWindow, QStringLiteral("Kumoro_Width"), kDefaultKumoroWidth);
-    s.MtDat_Top = store.readInt<int16_t>(kSectionWindow, QStringLiteral("MtDat_Top"), 0);
-    s.MtDat_Left = store.readInt<int16_t>(kSectionWindow, QStringLiteral("MtDat_Left"), 0);
-    s.MtDat_Height = store.readInt<int16_t>(kSectionWindow, QStringLiteral("MtDat_Height"), kDefaultMtDatHeight);
-    s.MtDat_Width = store.readInt<int16_t>(kSectionWindow, QStringLiteral("MtDat_Width"), kDefaultMtDatWidth);
+    s.Kumoro_Top = store.readInt16(Key::Kumoro_Top);
+    s.Kumoro_Left = store.readInt16(Key::Kumoro_Left);
+    s.Kumoro_Height = store.readInt16(Key::Kumoro_Height);
+    s.Kumoro_Width = store.readInt16(Key::Kumoro_Width);
+    s.MtDat_Top = store.readInt16(Key::MtDat_Top);
+    s.MtDat_Left = store.readInt16(Key::MtDat_Left);
+    s.MtDat_Height = store.readInt16(Key::MtDat_Height);
+    s.MtDat_Width = store.readInt16(Key::MtDat_Width);
 
     ViewModel& v = s.View;
     const ViewModel::Update update(v);
-    v.setDisp(MountainDisplay(store.readInt<int16_t>(kSectionDisp, QStringLiteral("Disp"), 1)));
-    v.setShukushaku({store.readFlag(kSectionDisp, QStringLiteral("Shukushaku1"), false),
-                     store.readFlag(kSectionDisp, QStringLiteral("Shukushaku4"), true),
-                     store.readFlag(kSectionDisp, QStringLiteral("Shukushaku16"), true)});
-    v.setEx_Level(Magnification(store.readInt<int16_t>(kSectionDisp, QStringLiteral("Ex_Level"), 1)));
+    v.setDisp(MountainDisplay(store.readInt16(Key::Disp)));
+    v.setShukushaku(
+        {store.readFlag(Key::Shukushaku1), store.readFlag(Key::Shukushaku4), store.readFlag(Key::Shukushaku16)});
+    v.setEx_Level(Magnification(store.readInt16(Key::Ex_Level)));
     WorldRect r;
-    r.x0 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispX0"), kDefaultDispX0);
-    r.y0 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispY0"), kDefaultDispY0);
+    r.x0 = store.readInt32(Key::DispX0);
+    r.y0 = store.readInt32(Key::DispY0);
     v.setRect(r);
 
     // The far corner defaults to a full view at magnification 1 from the
     // near corner just read, stored or default.
-    r.x1 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispX1"), DefaultDispX1(s));
-    r.y1 = store.readInt<int32_t>(kSectionDisp, QStringLiteral("DispY1"), DefaultDispY1(s));
+    r.x1 = store.readInt<int32_t>(Key::DispX1, DefaultDispX1(s));
+    r.y1 = store.readInt<int32_t>(Key::DispY1, DefaultDispY1(s));
     v.setRect(r);
+
+    s.KumoroMaximised = store.readFlag(Key::Maximised);
     if (!store.parsed())
         s.StoredSettings.clear();
 }
@@ -201,39 +219,62 @@ int32_t DefaultDispY1(const State& s)
 Report SaveSettings(State& s)
 {
     Store store(s.StoredSettings);
-    store.writeText(kSectionKumoro, QStringLiteral("MapDir"), s.MapDir);
-    store.writeText(kSectionKumoro, QStringLiteral("MtDataFile"), s.MtDataFile);
+    store.writeText(Key::MapDir, s.MapDir);
+    store.writeText(Key::MtDataFile, s.MtDataFile);
 
-    store.writeInt(kSectionWindow, QStringLiteral("Kumoro_Top"), s.Kumoro_Top);
-    store.writeInt(kSectionWindow, QStringLiteral("Kumoro_Left"), s.Kumoro_Left);
-    store.writeInt(kSectionWindow, QStringLiteral("Kumoro_Height"), s.Kumoro_Height);
-    store.writeInt(kSectionWindow, QStringLiteral("Kumoro_Width"), s.Kumoro_Width);
+    store.writeInt(Key::Kumoro_Top, s.Kumoro_Top);
+    store.writeInt(Key::Kumoro_Left, s.Kumoro_Left);
+    store.writeInt(Key::Kumoro_Height, s.Kumoro_Height);
+    store.writeInt(Key::Kumoro_Width, s.Kumoro_Width);
     if (s.MtDatLoaded == kTrue) {
-        store.writeInt(kSectionWindow, QStringLiteral("MtDat_Top"), s.MtDat_Top);
-        store.writeInt(kSectionWindow, QStringLiteral("MtDat_Left"), s.MtDat_Left);
-        store.writeInt(kSectionWindow, QStringLiteral("MtDat_Height"), s.MtDat_Height);
-        store.writeInt(kSectionWindow, QStringLiteral("MtDat_Width"), s.MtDat_Width);
+        store.writeInt(Key::MtDat_Top, s.MtDat_Top);
+        store.writeInt(Key::MtDat_Left, s.MtDat_Left);
+        store.writeInt(Key::MtDat_Height, s.MtDat_Height);
+        store.writeInt(Key::MtDat_Width, s.MtDat_Width);
     }
 
-    store.writeInt(kSectionDisp, QStringLiteral("Disp"), int16_t(s.View.Disp()));
-    store.writeFlag(kSectionDisp, QStringLiteral("Shukushaku1"), s.View.Shukushaku()[0]);
-    store.writeFlag(kSectionDisp, QStringLiteral("Shukushaku4"), s.View.Shukushaku()[1]);
-    store.writeFlag(kSectionDisp, QStringLiteral("Shukushaku16"), s.View.Shukushaku()[2]);
-    store.writeInt(kSectionDisp, QStringLiteral("DispX0"), s.View.DispX0());
-    store.writeInt(kSectionDisp, QStringLiteral("DispY0"), s.View.DispY0());
-    store.writeInt(kSectionDisp, QStringLiteral("DispX1"), s.View.DispX1());
-    store.writeInt(kSectionDisp, QStringLiteral("DispY1"), s.View.DispY1());
-    store.writeInt(kSectionDisp, QStringLiteral("Ex_Level"), int16_t(s.View.Ex_Level()));
+    const ViewModel& v = s.View;
+    store.writeInt(Key::Disp, int16_t(v.Disp()));
+    store.writeFlag(Key::Shukushaku1, v.Shukushaku()[0]);
+    store.writeFlag(Key::Shukushaku4, v.Shukushaku()[1]);
+    store.writeFlag(Key::Shukushaku16, v.Shukushaku()[2]);
+    store.writeInt(Key::DispX0, v.DispX0());
+    store.writeInt(Key::DispY0, v.DispY0());
+    store.writeInt(Key::DispX1, v.DispX1());
+    store.writeInt(Key::DispY1, v.DispY1());
+    store.writeInt(Key::Ex_Level, int16_t(v.Ex_Level()));
+
+    // Only a maximised window leaves a key of its own: a file of a window
+    // that is not stays as it always was.
+    if (s.KumoroMaximised)
+        store.writeFlag(Key::Maximised, true);
+    else
+        store.remove(Key::Maximised);
     return store.commit();
 }
 
 Report SaveFileSettings(State& s)
 {
     Store store(s.StoredSettings);
-    store.writeText(kSectionKumoro, QStringLiteral("MapDir"), s.MapDir);
-    store.writeInt(kSectionKumoro, QStringLiteral("InitReadData"), s.InitReadData);
-    store.writeText(kSectionKumoro, QStringLiteral("MtDataFile"), s.MtDataFile);
-    store.writeText(kSectionKumoro, QStringLiteral("TownDataFile"), s.TownDataFile);
+    store.writeText(Key::MapDir, s.MapDir);
+    store.writeInt(Key::InitReadData, s.InitReadData);
+    store.writeText(Key::MtDataFile, s.MtDataFile);
+    store.writeText(Key::TownDataFile, s.TownDataFile);
+    return store.commit();
+}
+
+LanguageChoice LoadLanguageChoice()
+{
+    QHash<QString, QString> stored;
+    Store store(stored);
+    return LanguageChoiceFromText(store.readText(Key::UiLanguage).trimmed());
+}
+
+Report SaveLanguageChoice(LanguageChoice choice)
+{
+    QHash<QString, QString> stored;  // always written: the choice is this key alone
+    Store store(stored);
+    store.writeText(Key::UiLanguage, LanguageChoiceText(choice));
     return store.commit();
 }
 

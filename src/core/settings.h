@@ -1,28 +1,22 @@
 #pragma once
 // The per-user settings store: QSettings INI in user scope, organisation and
-// application "Kumoro" (~/.config/Kumoro/Kumoro.ini), sections "Kumoro",
-// "Window" and "Disp".
+// application "Kumoro" (~/.config/Kumoro/Kumoro.ini). Its keys are those of
+// the settings key table (core/settings_keys.h).
 #include "core/report.h"
+#include "core/ui_language.h"
 
 #include <QString>
 #include <cstdint>
 
 struct State;
 
-// Defaults of the stored window sizes (twips) and the view's near corner.
-constexpr int16_t kDefaultKumoroHeight = 5688;
-constexpr int16_t kDefaultKumoroWidth = 6696;
-constexpr int16_t kDefaultMtDatHeight = 4668;
-constexpr int16_t kDefaultMtDatWidth = 6096;
-constexpr int32_t kDefaultDispX0 = 9644400;
-constexpr int32_t kDefaultDispY0 = 165600;
-
 // The far corner of a full view at magnification 1 from the near corner
 // (DispX0, DispY0) of the state.
 int32_t DefaultDispX1(const State& s);
 int32_t DefaultDispY1(const State& s);
 
-// Reads the 21 keys in order into the state. A value that is absent, empty,
+// Reads the keys of the settings key table (core/settings_keys.h) in order
+// into the state. A value that is absent, empty,
 // not a number or too large for its variable yields the key's default. A
 // text whose bytes are not UTF-8 is read as CP932. Temporary files left by
 // an interrupted save are removed first. s.StoredSettings records the
@@ -39,6 +33,12 @@ void LoadSettings(State& s);
 // "MtDataFile", "TownDataFile" in section "Kumoro". A store that cannot be
 // written is reported as by SaveSettings.
 [[nodiscard]] Report SaveFileSettings(State& s);
+
+// The interface language chosen in 設定 > 言語, in a section of its own:
+// key "UiLanguage" of section "Language", "auto", "ja" or "en" (absent or
+// anything else is "auto"). It takes effect at the next start.
+LanguageChoice LoadLanguageChoice();
+[[nodiscard]] Report SaveLanguageChoice(LanguageChoice choice);
 
 // Path of the settings file (for messages and tests).
 QString SettingsFilePath();

@@ -1,6 +1,6 @@
 #include "core/settings_sanitiser.h"
 
-#include "core/settings.h"
+#include "core/settings_keys.h"
 #include "core/state.h"
 #include "core/units.h"
 
@@ -23,16 +23,23 @@ double SpanY(const State& s, int h)
 // A view of a screen: at most this many pixels on either axis.
 constexpr int kMostViewPixels = 4096;
 
+// Zooming rounds: a view zoomed out twice from 16 is a few units narrower
+// than the least view's extent. A view of another magnification is a
+// quarter or four times that extent, far outside this slack.
+constexpr double kZoomRoundingSlack = 1.0 / 64;
+
 // The near corner inside the world, and the extent that of a view at the
-// magnification: at least the least view's (one unit of slack for the
-// rounding of the zoom arithmetic), at most a screen's and the world's.
+// magnification: at least the least view's (less the zoom's rounding), at
+// most a screen's and the world's.
 bool UsableViewRect(const State& s)
 {
     const WorldRect& r = s.View.rect();
     const int64_t w = int64_t(r.x1) - r.x0;
     const int64_t h = int64_t(r.y0) - r.y1;
     const bool cornerInside = r.x0 >= s.WorldX0 && r.x0 < s.WorldX1 && r.y0 <= s.WorldY0 && r.y0 > s.WorldY1;
-    const bool wideEnough = w + 1 >= SpanX(s, ViewModel::kLeastWidth) && h + 1 >= SpanY(s, ViewModel::kLeastHeight);
+    const double least = 1 - kZoomRoundingSlack;
+    const bool wideEnough =
+        w >= least * SpanX(s, ViewModel::kLeastWidth) && h >= least * SpanY(s, ViewModel::kLeastHeight);
     const bool notTooWide = w <= SpanX(s, kMostViewPixels) && h <= SpanY(s, kMostViewPixels)
         && w <= int64_t(s.WorldX1) - s.WorldX0 && h <= int64_t(s.WorldY0) - s.WorldY1;
     return cornerInside && wideEnough && notTooWide;
@@ -55,8 +62,9 @@ void DropUnusableDisplaySettings(State& s)
         v.setEx_Level(Magnification::X1);
     if (!UsableViewRect(s)) {
         // The first-run view at the stored magnification.
-        v.setRect({kDefaultDispX0, kDefaultDispY0, RoundEven32(kDefaultDispX0 + SpanX(s, ViewModel::kLeastWidth)),
-                   RoundEven32(kDefaultDispY0 - SpanY(s, ViewModel::kLeastHeight))});
+        const int32_t x0 = DefaultOf(Key::DispX0), y0 = DefaultOf(Key::DispY0);
+        v.setRect({x0, y0, RoundEven32(x0 + SpanX(s, ViewModel::kLeastWidth)),
+                   RoundEven32(y0 - SpanY(s, ViewModel::kLeastHeight))});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/state.h"
 
 #include "core/data_dirs.h"
+#include "core/ui_language.h"
 #include "core/units.h"
 
 void SetLayoutConstants(State& s)
@@ -26,6 +27,10 @@ void InitDefaults(State& s)
     s.ExSanmei = kFalse;
     s.Sanmei = QStringLiteral("*");
 
-    const QString found = FindProgramFile(s.AppDir, QStringLiteral("Kumoro.HLP"));
+    // In English the English help, when it is there.
+    const QString english = CurrentUiLanguage() == UiLanguage::English
+        ? FindProgramFile(s.AppDir, QStringLiteral("Kumoro_en.HLP"))
+        : QString();
+    const QString found = english.isEmpty() ? FindProgramFile(s.AppDir, QStringLiteral("Kumoro.HLP")) : english;
     s.HelpFile = found.isEmpty() ? QStringLiteral("Kumoro.HLP") : found;
 }

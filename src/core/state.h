@@ -76,6 +76,9 @@ struct State {
     ClimbLog Climbs;
     QString ClimbLogFile;
     QString ClimbLogBlocked;
+    // The folders GPX and the record table were last written to, this run.
+    QString LastGpxFolder;
+    QString LastCsvFolder;
 
     // The GPS logs opened, in the order listed.
     std::vector<GpsLog> GpsLogs;
@@ -85,6 +88,8 @@ struct State {
     // Window geometry, twips.
     int16_t Kumoro_Top = 0, Kumoro_Left = 0, Kumoro_Width = 0, Kumoro_Height = 0;
     int16_t MtDat_Top = 0, MtDat_Left = 0, MtDat_Width = 0, MtDat_Height = 0;
+    // The main window is maximised over the geometry above.
+    bool KumoroMaximised = false;
 
     QString HelpFile;
 
@@ -106,6 +111,7 @@ struct State {
 void SetLayoutConstants(State& s);
 
 // World bounds, extraction criteria at their start-up values, and the help
-// file: the full path of "Kumoro.HLP" beside the program or in the installed
+// file: the full path of "Kumoro.HLP" (in English "Kumoro_en.HLP" when it
+// exists) beside the program or in the installed
 // data directory, else the bare name.
 void InitDefaults(State& s);

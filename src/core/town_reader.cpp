@@ -6,11 +6,13 @@
 #include "core/text_decoding.h"
 #include "core/units.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString TooManyText()
 {
-    return QStringLiteral("街データ件数は500件までです\r\nプログラムを終了します");
+    return QCoreApplication::translate("town_reader", "街データ件数は500件までです\r\nプログラムを終了します");
 }
 
 // Reads the next 4 items into a town; false when the record is cut short or
@@ -45,16 +47,19 @@ TownReadResult ReadTownData(State& s)
     switch (ReadDataFile(s.TownDataFile, bytes)) {
     case DataFileStatus::Missing:
         r.status = TownReadStatus::Missing;
-        r.report.add(QStringLiteral("街データファイル(Town.csv)がありません。"), MsgIcon::None);
+        r.report.add(QCoreApplication::translate("town_reader", "街データファイル(Town.csv)がありません。"),
+                     MsgIcon::None);
         return r;
     case DataFileStatus::NotRegular:
         r.status = TownReadStatus::Missing;
-        r.report.add(QStringLiteral("街データファイル(Town.csv)がありません。") + NotRegularLine(s.TownDataFile),
+        r.report.add(QCoreApplication::translate("town_reader", "街データファイル(Town.csv)がありません。")
+                         + NotRegularLine(s.TownDataFile),
                      MsgIcon::None);
         return r;
     case DataFileStatus::TooLarge:
         r.status = TownReadStatus::Missing;
-        r.report.add(TooLargeText(QStringLiteral("街データファイル"), s.TownDataFile), MsgIcon::Exclamation);
+        r.report.add(TooLargeText(QCoreApplication::translate("town_reader", "街データファイル"), s.TownDataFile),
+                     MsgIcon::Exclamation);
         return r;
     case DataFileStatus::Failed:
         r.status = TownReadStatus::ReadError;

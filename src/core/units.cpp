@@ -3,6 +3,7 @@
 #include "core/decimal_scan.h"
 #include "core/report.h"
 
+#include <QCoreApplication>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -196,6 +197,6 @@ int32_t do2dot(QStringView text, Report& report)
         const double seconds = piece(0, 2) * 3600 + piece(3, 2) * 60 + piece(6, 2);
         return RoundEven32(seconds);
     }
-    report.end(QStringLiteral("緯度経度変換エラー in do2dot"), MsgIcon::None);
+    report.end(QCoreApplication::translate("units", "緯度経度変換エラー in do2dot"), MsgIcon::None);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "core/climb_log_file.h"
 #include "core/climb_store.h"
 #include "core/state.h"
+#include "dialogs/climb_date_edit.h"
 #include "dialogs/dialog_fonts.h"
 #include "dialogs/twips_layout.h"
 
@@ -24,14 +25,14 @@ constexpr int kSettleMs = 500;
 ClimbControls::ClimbControls(State& s, QWidget* parent) : QWidget(parent), s_(s)
 {
     setObjectName(QStringLiteral("climbControls"));
-    chkTozan = new QCheckBox(QStringLiteral("登頂済み"), this);
+    chkTozan = new QCheckBox(QCoreApplication::translate("climb_controls", "登頂済み"), this);
     chkTozan->setObjectName(QStringLiteral("chkTozan"));
     SetTwipsGeometry(chkTozan, 0, 0, 1260, 348);
     QPalette whiteText = chkTozan->palette();
     whiteText.setColor(QPalette::WindowText, Qt::white);
     chkTozan->setPalette(whiteText);
 
-    dtpTozan = new QDateEdit(this);
+    dtpTozan = new ClimbDateEdit(this);
     dtpTozan->setObjectName(QStringLiteral("dtpTozan"));
     dtpTozan->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     dtpTozan->setCalendarPopup(true);
@@ -40,9 +41,9 @@ ClimbControls::ClimbControls(State& s, QWidget* parent) : QWidget(parent), s_(s)
 
     txtMemo = new QLineEdit(this);
     txtMemo->setObjectName(QStringLiteral("txtMemo"));
-    txtMemo->setPlaceholderText(QStringLiteral("メモ"));
+    txtMemo->setPlaceholderText(QCoreApplication::translate("climb_controls", "メモ"));
     txtMemo->setMaxLength(int(kMaxClimbMemoLength));
-    txtMemo->setToolTip(QStringLiteral("メモ（%1字まで）").arg(kMaxClimbMemoLength));
+    txtMemo->setToolTip(QCoreApplication::translate("climb_controls", "メモ（%1字まで）").arg(kMaxClimbMemoLength));
     txtMemo->setFont(GothicFont(17));
     SetTwipsGeometry(txtMemo, 2916, 0, 2700, 348);
 
@@ -175,7 +176,7 @@ void ClimbControls::Report(const SaveResult& result)
     const QString memo = txtMemo->text();
     Fill();
     txtMemo->setText(memo);
-    ShowError(QStringLiteral("保存できません: ") + result.message);
+    ShowError(QCoreApplication::translate("climb_controls", "保存できません: ") + result.message);
     chkTozan->setToolTip(lblTozanError->text());
 }
 

@@ -58,6 +58,9 @@ public:
 
     ~FrameFollower() override { stopWatching(); }
 
+    // Still waiting for the frame, or settling after it came.
+    bool pending() const { return timer_.isActive(); }
+
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
@@ -90,6 +93,10 @@ private:
             return;
         const QMargins m = FrameMarginsOf(window_);
         if (m.isNull())
+            return;
+        // A window shown maximised keeps the screen; placing its stored
+        // frame would take the maximised state away.
+        if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
             return;
         if (!framed_) {
             framed_ = true;
@@ -153,6 +160,13 @@ void PlaceFrame(QWidget* window, const QRect& outer)
     ApplyFrame(window, outer);
     if (FrameMarginsOf(window).isNull())
         new FrameFollower(window, outer);
+}
+
+bool FramePlacementPending(const QWidget* window)
+{
+    const auto* follower = dynamic_cast<const FrameFollower*>(
+        window->findChild<QObject*>(QLatin1String(kFollowerName), Qt::FindDirectChildrenOnly));
+    return follower && follower->pending();
 }
 
 QRect FitInside(const QRect& outer, const QRect& area)

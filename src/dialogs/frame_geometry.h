@@ -18,6 +18,10 @@ QMargins FrameMarginsOf(const QWidget* window);
 // placed once more then, so that the frame still covers `outer`.
 void PlaceFrame(QWidget* window, const QRect& outer);
 
+// Whether a placement is still waiting for the window manager's frame or
+// settling after it came: the window's size may still change by the frame.
+bool FramePlacementPending(const QWidget* window);
+
 // The outer rectangle moved (and, only where it cannot fit, shrunk) so that
 // it lies wholly inside `area`.
 QRect FitInside(const QRect& outer, const QRect& area);

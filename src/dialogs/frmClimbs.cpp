@@ -1,18 +1,24 @@
 #include "dialogs/frmClimbs.h"
 
+#include "core/climb_log.h"
 #include "core/climb_report.h"
+#include "core/data_dirs.h"
 #include "core/platform.h"
 #include "core/save_file.h"
 #include "core/state.h"
 #include "dialogs/dialog_fonts.h"
+#include "dialogs/window_keys.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -33,9 +39,9 @@ frmClimbs::frmClimbs(State& s, Platform& platform, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window), s_(s), platform_(platform)
 {
     setObjectName(QStringLiteral("frmClimbs"));
-    setWindowTitle(QStringLiteral("登頂記録"));
+    setWindowTitle(QCoreApplication::translate("frmClimbs", "登頂記録"));
     setFont(PGothicFont(15));
-    resize(560, 420);
+    resize(680, 420);
 
     auto* layout = new QVBoxLayout(this);
     progressLayout_ = new QVBoxLayout;
@@ -43,8 +49,11 @@ frmClimbs::frmClimbs(State& s, Platform& platform, QWidget* mainWindow)
 
     grdClimbs = new QTableWidget(0, ColumnCount, this);
     grdClimbs->setObjectName(QStringLiteral("grdClimbs"));
-    grdClimbs->setHorizontalHeaderLabels({QStringLiteral("登頂日"), QStringLiteral("山名"), QStringLiteral("標高"),
-                                          QStringLiteral("所在地"), QStringLiteral("名山"), QStringLiteral("メモ")});
+    grdClimbs->setHorizontalHeaderLabels(
+        {QCoreApplication::translate("frmClimbs", "登頂日"), QCoreApplication::translate("frmClimbs", "山名"),
+         QCoreApplication::translate("frmClimbs", "標高"), QCoreApplication::translate("frmClimbs", "所在地"),
+         QCoreApplication::translate("frmClimbs", "緯度"), QCoreApplication::translate("frmClimbs", "経度"),
+         QCoreApplication::translate("frmClimbs", "名山"), QCoreApplication::translate("frmClimbs", "メモ")});
     grdClimbs->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdClimbs->setSelectionMode(QAbstractItemView::SingleSelection);
     grdClimbs->verticalHeader()->hide();
@@ -53,12 +62,15 @@ frmClimbs::frmClimbs(State& s, Platform& platform, QWidget* mainWindow)
     layout->addWidget(grdClimbs, 1);
 
     auto* buttons = new QHBoxLayout;
-    cmdCsv = new QPushButton(QStringLiteral("CSVで書き出し(&C)..."), this);
+    cmdCsv = new QPushButton(QCoreApplication::translate("frmClimbs", "CSVで書き出し(&C)..."), this);
     cmdCsv->setObjectName(QStringLiteral("cmdCsv"));
-    cmdExit = new QPushButton(QStringLiteral("閉じる"), this);
+    cmdExit = new QPushButton(QCoreApplication::translate("frmClimbs", "閉じる"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     buttons->addWidget(cmdCsv);
-    buttons->addStretch(1);
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setFont(PGothicFont(13));
+    buttons->addWidget(lblStatus, 1);
     buttons->addWidget(cmdExit);
     layout->addLayout(buttons);
 
@@ -75,7 +87,8 @@ void frmClimbs::Refresh()
     lblProgress.clear();
     for (const ListProgress& p : FamousListProgress(s_))
         lblProgress.push_back(new QLabel(ProgressText(p), this));
-    lblProgress.push_back(new QLabel(QStringLiteral("登頂した山 合計 %1").arg(s_.Climbs.size()), this));
+    lblProgress.push_back(
+        new QLabel(QCoreApplication::translate("frmClimbs", "登頂した山 合計 %1").arg(s_.Climbs.size()), this));
     for (size_t i = 0; i < lblProgress.size(); ++i) {
         lblProgress[i]->setObjectName(QStringLiteral("lblProgress%1").arg(i));
         lblProgress[i]->setFont(PGothicFont(18, true));
@@ -98,11 +111,20 @@ void frmClimbs::Refresh()
         hyoko->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grdClimbs->setItem(i, ColHyoko, hyoko);
         grdClimbs->setItem(i, ColKen, Item(r.ken));
+        grdClimbs->setItem(i, ColLat, Item(LatText(r.lat)));
+        grdClimbs->setItem(i, ColLon, Item(LonText(r.lon)));
         grdClimbs->setItem(i, ColMeizan, Item(FamousListName(r.meizan)));
         grdClimbs->setItem(i, ColMemo, Item(r.memo));
     }
     grdClimbs->setSortingEnabled(true);
     grdClimbs->resizeColumnsToContents();
+}
+
+void frmClimbs::keyPressEvent(QKeyEvent* event)
+{
+    const auto help = [this] { platform_.help(QStringLiteral("frmClimbs"), s_.HelpFile, HelpCommand::Context, 22); };
+    if (!HelpOrCloseKey(event, help, [this] { close(); }))
+        QWidget::keyPressEvent(event);
 }
 
 void frmClimbs::grdClimbs_DblClick(int row)
@@ -116,11 +138,11 @@ void frmClimbs::grdClimbs_DblClick(int row)
 void frmClimbs::cmdCsv_Click()
 {
     OpenFileRequest request;
-    request.initialDir = QDir::homePath();
-    request.filterDescription = QStringLiteral("(CSV形式)");
+    request.initialDir = FileDialogFolder(s_.AppDir, QString(), s_.LastCsvFolder);
+    request.filterDescription = QCoreApplication::translate("frmClimbs", "(CSV形式)");
     request.pattern = QStringLiteral("*.csv");
-    request.initialName = QStringLiteral("登頂記録.csv");
-    request.title = QStringLiteral("登頂記録の書き出し");
+    request.initialName = QCoreApplication::translate("frmClimbs", "登頂記録.csv");
+    request.title = QCoreApplication::translate("frmClimbs", "登頂記録の書き出し");
     const QString path = platform_.saveFile(request);
     if (path.isEmpty())
         return;
@@ -133,6 +155,14 @@ void frmClimbs::cmdCsv_Click()
             shown.push_back(rows[size_t(row)]);
     }
     const SaveResult result = SaveWholeFile(path, ClimbRowsCsv(shown));
-    if (!result.ok)
+    if (!result.ok) {
+        lblStatus->clear();
         platform_.messageBox(result.message, MsgIcon::Exclamation);
+        return;
+    }
+    s_.LastCsvFolder = QFileInfo(path).absolutePath();
+    const QString note =
+        QCoreApplication::translate("frmClimbs", "CSVファイルに書き出しました（%1山）：%2").arg(shown.size()).arg(path);
+    lblStatus->setText(lblStatus->fontMetrics().elidedText(note, Qt::ElideMiddle, std::max(lblStatus->width(), 100)));
+    lblStatus->setToolTip(note);
 }

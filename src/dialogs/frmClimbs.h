@@ -24,12 +24,16 @@ public:
     QTableWidget* grdClimbs = nullptr;
     QPushButton* cmdCsv = nullptr;
     QPushButton* cmdExit = nullptr;
+    QLabel* lblStatus = nullptr;       // the file last written
     std::vector<QLabel*> lblProgress;  // one a list, then the total
     // The table's columns.
-    enum Column { ColDate, ColName, ColHyoko, ColKen, ColMeizan, ColMemo, ColumnCount };
+    enum Column { ColDate, ColName, ColHyoko, ColKen, ColLat, ColLon, ColMeizan, ColMemo, ColumnCount };
 
 signals:
     void centreRequested(int mtIndex);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void grdClimbs_DblClick(int row);

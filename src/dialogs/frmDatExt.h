@@ -10,6 +10,7 @@
 class QButtonGroup;
 class QComboBox;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -38,6 +39,7 @@ private:
     void chkHyoko_Click();
     void txtHyokoL_Change();
     void txtHyokoH_Change();
+    void ShowHyokoHint();
     void chkSanmei_Click();
     void txtSanmei_Change();
     void cmdExt_Click();
@@ -55,6 +57,7 @@ private:
     QCheckBox* chkHyoko = nullptr;
     QLineEdit* txtHyokoL = nullptr;
     QLineEdit* txtHyokoH = nullptr;
+    QLabel* lblHyokoHint = nullptr;  // what is wrong with the bounds
     QCheckBox* chkSanmei = nullptr;
     QLineEdit* txtSanmei = nullptr;
     TextPanel* pnlExtNum = nullptr;
@@ -70,4 +73,9 @@ private:
 // The value an elevation text gives its bound: the leading number with
 // blanks ignored (0 when there is none), rounded half to even. A number
 // that does not fit 16 bits leaves the bound at its previous value.
+// Thousands separators are read as people write them: "2,500" and "２，５００"
+// are 2500.
 int16_t ElevationTextValue(const QString& text, int16_t previous);
+// Whether the text is wholly a number (blanks, separators and a trailing
+// "m" allowed), as opposed to one the reader takes only the start of.
+bool ElevationTextIsNumber(const QString& text);

@@ -7,6 +7,7 @@
 #include "dialogs/twips_layout.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -32,7 +33,7 @@ frmDirSet::frmDirSet(const QString& dirSetPath, const QString& appDir, QWidget* 
     : QDialog(parent), dirSetPath_(dirSetPath), appDirPath_(FullDirPath(appDir))
 {
     setObjectName(QStringLiteral("frmDirSet"));
-    setWindowTitle(QStringLiteral("ディレクトリセット"));
+    setWindowTitle(QCoreApplication::translate("frmDirSet", "ディレクトリセット"));
     SetFixedDialogFrame(this);
     SetLightGreyBackground(this);
     setFont(PGothicFont(17));
@@ -43,22 +44,22 @@ frmDirSet::frmDirSet(const QString& dirSetPath, const QString& appDir, QWidget* 
 
 void frmDirSet::BuildControls()
 {
-    SetTwipsGeometry(new QLabel(QStringLiteral("ﾄﾞﾗｲﾌﾞ:"), this), 72, 72, 732, 300);
+    SetTwipsGeometry(new QLabel(QCoreApplication::translate("frmDirSet", "ﾄﾞﾗｲﾌﾞ:"), this), 72, 72, 732, 300);
     Drive1 = new QComboBox(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
     SetTwipsGeometry(Drive1, 936, 72, 2820, 276);
 
-    auto* dirLabel = new QLabel(QStringLiteral("ﾃﾞｨﾚｸﾄﾘ:"), this);
+    auto* dirLabel = new QLabel(QCoreApplication::translate("frmDirSet", "ﾃﾞｨﾚｸﾄﾘ:"), this);
     dirLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTwipsGeometry(dirLabel, 72, 576, 804, 300);
     Dir1 = new DirectoryList(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     SetTwipsGeometry(Dir1, 936, 432, 2820, 1656);
 
-    cmdSet = new QPushButton(QStringLiteral("設定"), this);
+    cmdSet = new QPushButton(QCoreApplication::translate("frmDirSet", "設定"), this);
     cmdSet->setObjectName(QStringLiteral("cmdSet"));
     SetTwipsGeometry(cmdSet, 3960, 216, 1020, 444);
-    cmdCancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+    cmdCancel = new QPushButton(QCoreApplication::translate("frmDirSet", "ｷｬﾝｾﾙ"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     SetTwipsGeometry(cmdCancel, 3960, 792, 1020, 444);
     cmdSet->setAutoDefault(false);

@@ -9,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,7 +17,7 @@
 frmDispSet::frmDispSet(State& s, Platform& platform, QWidget* parent) : QDialog(parent), s_(s), platform_(platform)
 {
     setObjectName(QStringLiteral("frmDispSet"));
-    setWindowTitle(QStringLiteral("表示設定"));
+    setWindowTitle(QCoreApplication::translate("frmDispSet", "表示設定"));
     SetFixedDialogFrame(this);
     SetLightGreyBackground(this);
     setFont(PGothicFont(15));
@@ -31,18 +32,21 @@ void frmDispSet::BuildControls()
     SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
     SSFrame1->setTwipsGeometry(216, 72, 4404, 1164);
 
-    optDispAll = PlaceNamed(new QRadioButton(QStringLiteral("全ての縮尺で山を表示"), SSFrame1),
-                            QStringLiteral("optDispAll"), 144, 216, 2244, 300);
-    optDispPart = PlaceNamed(new QRadioButton(QStringLiteral("縮尺率により表示"), SSFrame1),
+    optDispAll =
+        PlaceNamed(new QRadioButton(QCoreApplication::translate("frmDispSet", "全ての縮尺で山を表示"), SSFrame1),
+                   QStringLiteral("optDispAll"), 144, 216, 2244, 300);
+    optDispPart = PlaceNamed(new QRadioButton(QCoreApplication::translate("frmDispSet", "縮尺率により表示"), SSFrame1),
                              QStringLiteral("optDispPart"), 144, 504, 2028, 300);
-    optDispNone = PlaceNamed(new QRadioButton(QStringLiteral("山を表示しない"), SSFrame1),
+    optDispNone = PlaceNamed(new QRadioButton(QCoreApplication::translate("frmDispSet", "山を表示しない"), SSFrame1),
                              QStringLiteral("optDispNone"), 144, 792, 2028, 300);
     auto* group = new QButtonGroup(this);
     group->addButton(optDispAll);
     group->addButton(optDispPart);
     group->addButton(optDispNone);
 
-    const QString captions[3] = {QStringLiteral("1倍"), QStringLiteral("4倍"), QStringLiteral("16倍")};
+    const QString captions[3] = {QCoreApplication::translate("frmDispSet", "1倍"),
+                                 QCoreApplication::translate("frmDispSet", "4倍"),
+                                 QCoreApplication::translate("frmDispSet", "16倍")};
     const int lefts[3] = {2160, 2880, 3600};
     for (int i = 0; i < 3; ++i) {
         chkBairitu[i] = PlaceNamed(new QCheckBox(captions[i], SSFrame1), QStringLiteral("chkBairitu%1").arg(i),
@@ -52,10 +56,12 @@ void frmDispSet::BuildControls()
         chkBairitu[i]->resize(qMax(chkBairitu[i]->width(), chkBairitu[i]->sizeHint().width()), chkBairitu[i]->height());
     }
 
-    cmdSet = PlaceNamed(MakeButton(this, QStringLiteral("設定")), QStringLiteral("cmdSet"), 4824, 72, 876, 444);
-    cmdCancel =
-        PlaceNamed(MakeButton(this, QStringLiteral("キャンセル")), QStringLiteral("cmdCancel"), 4824, 576, 876, 444);
-    cmdHelp = PlaceNamed(MakeButton(this, QStringLiteral("ヘルプ")), QStringLiteral("cmdHelp"), 4824, 1080, 876, 444);
+    cmdSet = PlaceNamed(MakeButton(this, QCoreApplication::translate("frmDispSet", "設定")), QStringLiteral("cmdSet"),
+                        4824, 72, 876, 444);
+    cmdCancel = PlaceNamed(MakeButton(this, QCoreApplication::translate("frmDispSet", "キャンセル")),
+                           QStringLiteral("cmdCancel"), 4824, 576, 876, 444);
+    cmdHelp = PlaceNamed(MakeButton(this, QCoreApplication::translate("frmDispSet", "ヘルプ")),
+                         QStringLiteral("cmdHelp"), 4824, 1080, 876, 444);
 
     auto onSelected = [this](QRadioButton* option, void (frmDispSet::*handler)()) {
         connect(option, &QRadioButton::toggled, this, [this, handler](bool selected) {
@@ -126,10 +132,8 @@ void frmDispSet::cmdHelp_Click()
 
 void frmDispSet::keyPressEvent(QKeyEvent* event)
 {
-    // The help button is the only part of this dialog with a help topic.
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        if (cmdHelp->hasFocus())
-            cmdHelp_Click();
+        cmdHelp_Click();
         return;
     }
     QDialog::keyPressEvent(event);

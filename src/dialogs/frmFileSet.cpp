@@ -1,5 +1,6 @@
 #include "dialogs/frmFileSet.h"
 
+#include "core/data_dirs.h"
 #include "core/platform.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -9,6 +10,7 @@
 #include "dialogs/twips_layout.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -38,7 +40,7 @@ frmFileSet::frmFileSet(State& s, Platform& platform, QWidget* mainWindow)
 {
     setObjectName(QStringLiteral("frmFileSet"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("ファイル設定"));
+    setWindowTitle(QCoreApplication::translate("frmFileSet", "ファイル設定"));
     // A dialog owned by the main window: fixed border, no minimise or
     // maximise button, no task bar entry of its own.
     SetFixedDialogFrame(this);
@@ -59,29 +61,33 @@ void frmFileSet::BuildControls()
     dataRow->setFrameShadow(QFrame::Plain);
     SetTwipsGeometry(dataRow, 144, 504, 5988, 732);
 
-    chkKidou = PlaceNamed(new QCheckBox(QStringLiteral("起動と同時にデータを読み込む"), this),
-                          QStringLiteral("chkKidou"), 144, 216, 3252, 228);
-    auto* datLabel = MakeLabel(this, QStringLiteral("山岳データファイル（フルファイル名）"), 360, 504, 3372, 288);
+    chkKidou =
+        PlaceNamed(new QCheckBox(QCoreApplication::translate("frmFileSet", "起動と同時にデータを読み込む"), this),
+                   QStringLiteral("chkKidou"), 144, 216, 3252, 228);
+    auto* datLabel = MakeLabel(this, QCoreApplication::translate("frmFileSet", "山岳データファイル（フルファイル名）"),
+                               360, 504, 3372, 288);
     datLabel->setAutoFillBackground(true);  // covers the rectangle's top edge
     datLabel->adjustSize();
     txtDatFile = PlaceNamed(new QLineEdit(this), QStringLiteral("txtDatFile"), 288, 792, 5076, 348);
-    cmdRefData =
-        PlaceNamed(MakeButton(this, QStringLiteral("参照")), QStringLiteral("cmdRefData"), 5400, 792, 588, 372);
+    cmdRefData = PlaceNamed(MakeButton(this, QCoreApplication::translate("frmFileSet", "参照")),
+                            QStringLiteral("cmdRefData"), 5400, 792, 588, 372);
 
-    MakeLabel(this, QStringLiteral("地図ファイルディレクトリ"), 288, 1368, 2268, 216);
+    MakeLabel(this, QCoreApplication::translate("frmFileSet", "地図ファイルディレクトリ"), 288, 1368, 2268, 216);
     txtMapDir = PlaceNamed(new QLineEdit(this), QStringLiteral("txtMapDir"), 288, 1584, 5076, 348);
-    cmdRefMapDir =
-        PlaceNamed(MakeButton(this, QStringLiteral("参照")), QStringLiteral("cmdRefMapDir"), 5400, 1584, 588, 372);
+    cmdRefMapDir = PlaceNamed(MakeButton(this, QCoreApplication::translate("frmFileSet", "参照")),
+                              QStringLiteral("cmdRefMapDir"), 5400, 1584, 588, 372);
 
-    MakeLabel(this, QStringLiteral("街_所在地ファイル"), 288, 2088, 1836, 216);
+    MakeLabel(this, QCoreApplication::translate("frmFileSet", "街_所在地ファイル"), 288, 2088, 1836, 216);
     txtTownFile = PlaceNamed(new QLineEdit(this), QStringLiteral("txtTownFile"), 288, 2376, 5076, 348);
-    cmdRefTown =
-        PlaceNamed(MakeButton(this, QStringLiteral("参照")), QStringLiteral("cmdRefTown"), 5400, 2376, 588, 372);
+    cmdRefTown = PlaceNamed(MakeButton(this, QCoreApplication::translate("frmFileSet", "参照")),
+                            QStringLiteral("cmdRefTown"), 5400, 2376, 588, 372);
 
-    cmdSet = PlaceNamed(MakeButton(this, QStringLiteral("設定")), QStringLiteral("cmdSet"), 6408, 108, 1020, 396);
-    cmdCancel =
-        PlaceNamed(MakeButton(this, QStringLiteral("キャンセル")), QStringLiteral("cmdCancel"), 6408, 588, 1020, 396);
-    cmdHelp = PlaceNamed(MakeButton(this, QStringLiteral("ヘルプ")), QStringLiteral("cmdHelp"), 6408, 1368, 1020, 396);
+    cmdSet = PlaceNamed(MakeButton(this, QCoreApplication::translate("frmFileSet", "設定")), QStringLiteral("cmdSet"),
+                        6408, 108, 1020, 396);
+    cmdCancel = PlaceNamed(MakeButton(this, QCoreApplication::translate("frmFileSet", "キャンセル")),
+                           QStringLiteral("cmdCancel"), 6408, 588, 1020, 396);
+    cmdHelp = PlaceNamed(MakeButton(this, QCoreApplication::translate("frmFileSet", "ヘルプ")),
+                         QStringLiteral("cmdHelp"), 6408, 1368, 1020, 396);
 
     dataRow->lower();
 
@@ -113,11 +119,12 @@ void frmFileSet::chkKidou_Click()
     cmdRefData->setEnabled(on);
 }
 
-QString frmFileSet::AskCsvFile(const QString& title) const
+QString frmFileSet::AskCsvFile(const QString& title, const QString& current) const
 {
     OpenFileRequest request;
-    request.initialDir = s_.AppDir;
-    request.filterDescription = QStringLiteral("(CSV形式)");
+    const QString lastUsed = current.trimmed().isEmpty() ? QString() : QFileInfo(current.trimmed()).absolutePath();
+    request.initialDir = FileDialogFolder(s_.AppDir, s_.AppDir, lastUsed);
+    request.filterDescription = QCoreApplication::translate("frmFileSet", "(CSV形式)");
     request.pattern = QStringLiteral("*.csv");
     request.initialName = QString();
     request.title = title;
@@ -126,14 +133,16 @@ QString frmFileSet::AskCsvFile(const QString& title) const
 
 void frmFileSet::cmdRefData_Click()
 {
-    const QString chosen = AskCsvFile(QStringLiteral("山岳データベースファイルの設定"));
+    const QString chosen =
+        AskCsvFile(QCoreApplication::translate("frmFileSet", "山岳データベースファイルの設定"), txtDatFile->text());
     if (!chosen.isEmpty())
         txtDatFile->setText(chosen);
 }
 
 void frmFileSet::cmdRefTown_Click()
 {
-    const QString chosen = AskCsvFile(QStringLiteral("街_所在地ファイルの設定"));
+    const QString chosen =
+        AskCsvFile(QCoreApplication::translate("frmFileSet", "街_所在地ファイルの設定"), txtTownFile->text());
     if (!chosen.isEmpty())
         txtTownFile->setText(chosen);
 }
@@ -141,7 +150,7 @@ void frmFileSet::cmdRefTown_Click()
 void frmFileSet::cmdRefMapDir_Click()
 {
     s_.DirSetPath = txtMapDir->text();
-    platform_.pickDirectory(s_.DirSetPath, QStringLiteral("地図ファイルディレクトリの設定"));
+    platform_.pickDirectory(s_.DirSetPath, QCoreApplication::translate("frmFileSet", "地図ファイルディレクトリの設定"));
     txtMapDir->setText(s_.DirSetPath);
 }
 
@@ -152,7 +161,9 @@ void frmFileSet::cmdSet_Click()
     // drawn; a directory that is not there would only fail later, so it is
     // refused now and the user can correct it.
     if (!QFileInfo(mapDir).isDir()) {
-        platform_.messageBox(QStringLiteral("無効な地図ファイルディレクトリが指定されています"), MsgIcon::Stop);
+        platform_.messageBox(
+            QCoreApplication::translate("frmFileSet", "無効な地図ファイルディレクトリが指定されています"),
+            MsgIcon::Stop);
         return;
     }
     s_.MapDir = mapDir;

@@ -31,7 +31,8 @@ private:
     void cmdRefTown_Click();
     void cmdSet_Click();
     void cmdHelp_Click();
-    QString AskCsvFile(const QString& title) const;
+    // The file dialog for a CSV file; current is the file the box names.
+    QString AskCsvFile(const QString& title, const QString& current) const;
 
     State& s_;
     Platform& platform_;

@@ -247,7 +247,7 @@ void frmGpsLogs::cmdClimbed_Click()
         names << s_.MtData[index].Sanmei;
     const QString question = tr("%1 座を %2 の登頂として記録します。\r\n%3\r\nよろしいですか？")
                                  .arg(ticked.size())
-                                 .arg(date.toString(QStringLiteral("yyyy/MM/dd")), names.join(QStringLiteral("、")));
+                                 .arg(date.toString(QStringLiteral("yyyy/MM/dd")), names.join(tr("、")));
     if (!platform_.askYesNo(question))
         return;
     const QString memo = tr("GPSログ %1").arg(QFileInfo(source.path).fileName());

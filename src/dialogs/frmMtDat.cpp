@@ -7,14 +7,18 @@
 #include "dialogs/dialog_fonts.h"
 #include "dialogs/engraved.h"
 #include "dialogs/panel_fit.h"
+#include "dialogs/romanised_reading.h"
 #include "dialogs/twips_layout.h"
 #include "dialogs/window_geometry.h"
+#include "dialogs/window_keys.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 
 namespace {
@@ -68,11 +72,11 @@ QLabel* PlainLabel(QWidget* form, const char* name, const QString& text, const Q
 QString SankakuText(int code)
 {
     switch (code) {
-    case 10: return QStringLiteral("一等三角本点");
-    case 11: return QStringLiteral("一等三角補点");
-    case 2: return QStringLiteral("二等三角点");
-    case 3: return QStringLiteral("三等三角点");
-    case 4: return QStringLiteral("四等三角点");
+    case 10: return QCoreApplication::translate("frmMtDat", "一等三角本点");
+    case 11: return QCoreApplication::translate("frmMtDat", "一等三角補点");
+    case 2: return QCoreApplication::translate("frmMtDat", "二等三角点");
+    case 3: return QCoreApplication::translate("frmMtDat", "三等三角点");
+    case 4: return QCoreApplication::translate("frmMtDat", "四等三角点");
     default: return QString();
     }
 }
@@ -80,9 +84,9 @@ QString SankakuText(int code)
 QString MeizanText(int code)
 {
     switch (code) {
-    case 1: return QStringLiteral("日本百名山");
-    case 2: return QStringLiteral("日本二百名山");
-    case 3: return QStringLiteral("日本三百名山");
+    case 1: return QCoreApplication::translate("frmMtDat", "日本百名山");
+    case 2: return QCoreApplication::translate("frmMtDat", "日本二百名山");
+    case 3: return QCoreApplication::translate("frmMtDat", "日本三百名山");
     default: return QString();
     }
 }
@@ -99,7 +103,7 @@ frmMtDat::frmMtDat(State& s, Platform& platform, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window), s_(s), platform_(platform), mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("frmMtDat"));
-    setWindowTitle(QStringLiteral("山岳データ"));
+    setWindowTitle(QCoreApplication::translate("frmMtDat", "山岳データ"));
     setFont(GothicFont(kFormFontPx));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kGreen);
@@ -132,7 +136,7 @@ void frmMtDat::AddClimbRow()
 
 void frmMtDat::BuildControls()
 {
-    cmdExit = new QPushButton(QStringLiteral("戻る"), this);
+    cmdExit = new QPushButton(QCoreApplication::translate("frmMtDat", "戻る"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     QPalette buttonPalette = cmdExit->palette();
     buttonPalette.setColor(QPalette::Button, kLightGrey);
@@ -140,18 +144,20 @@ void frmMtDat::BuildControls()
     SetTwipsGeometry(cmdExit, 4680, 72, 948, 300);
     connect(cmdExit, &QPushButton::clicked, this, &frmMtDat::cmdExit_Click);
 
-    Caption(this, QStringLiteral("山名"), 60, 792, 588, 300, kLargeFontPx);
-    Caption(this, QStringLiteral("標高"), 72, 1272, 528, 300);
-    Caption(this, QStringLiteral("所在地"), 60, 1752, 768, 300);
-    Caption(this, QStringLiteral("2万5千図"), 672, 2088, 1044, 300);
-    Caption(this, QStringLiteral("5万図"), 2880, 2088, 744, 300);
-    Caption(this, QStringLiteral("20万図"), 4668, 2088, 744, 300);
+    Caption(this, QCoreApplication::translate("frmMtDat", "山名"), 60, 792, 588, 300, kLargeFontPx);
+    Caption(this, QCoreApplication::translate("frmMtDat", "標高"), 72, 1272, 528, 300);
+    Caption(this, QCoreApplication::translate("frmMtDat", "所在地"), 60, 1752, 768, 300);
+    Caption(this, QCoreApplication::translate("frmMtDat", "2万5千図"), 672, 2088, 1044, 300);
+    Caption(this, QCoreApplication::translate("frmMtDat", "5万図"), 2880, 2088, 744, 300);
+    Caption(this, QCoreApplication::translate("frmMtDat", "20万図"), 4668, 2088, 744, 300);
 
     pnlYomi1 = Panel(this, "pnlYomi1", 648, 432, 2388, 300);
     pnlSanmei1 = Panel(this, "pnlSanmei1", 648, 720, 2388, 444);
     // The white copy lies under the black one, one pixel lower and right.
-    lblBetumei2 = PlainLabel(this, "lblBetumei2", QStringLiteral("別名"), Qt::white, 3108, 804);
-    lblBetumei1 = PlainLabel(this, "lblBetumei1", QStringLiteral("別名"), Qt::black, 3096, 792);
+    lblBetumei2 =
+        PlainLabel(this, "lblBetumei2", QCoreApplication::translate("frmMtDat", "別名"), Qt::white, 3108, 804);
+    lblBetumei1 =
+        PlainLabel(this, "lblBetumei1", QCoreApplication::translate("frmMtDat", "別名"), Qt::black, 3096, 792);
     pnlYomi2 = Panel(this, "pnlYomi2", 3672, 432, 1740, 300);
     pnlSanmei2 = Panel(this, "pnlSanmei2", 3672, 720, 1740, 444);
     pnlHyoko = Panel(this, "pnlHyoko", 648, 1224, 1308, 372);
@@ -187,6 +193,13 @@ void frmMtDat::paintEvent(QPaintEvent* event)
     painter.drawLine(TwipsPoint(60, 1656), TwipsPoint(5880, 1656));
 }
 
+void frmMtDat::keyPressEvent(QKeyEvent* event)
+{
+    const auto help = [this] { platform_.help(QStringLiteral("frmMtDat"), s_.HelpFile, HelpCommand::Context, 20); };
+    if (!HelpOrCloseKey(event, help, [this] { cmdExit_Click(); }))
+        QWidget::keyPressEvent(event);
+}
+
 void frmMtDat::showEvent(QShowEvent* event)
 {
     if (!loaded_)
@@ -214,7 +227,17 @@ void frmMtDat::Form_Load()
 {
     loaded_ = true;
     s_.MtDatLoaded = kTrue;
-    PlaceWindowTwips(this, s_.MtDat_Top, s_.MtDat_Left, s_.MtDat_Height, s_.MtDat_Width);
+    int top = s_.MtDat_Top, left = s_.MtDat_Left;
+    if (top == 0 && left == 0 && mainWindow_) {
+        // No place of its own yet: beside the main window, not over the map.
+        const QScreen* screen = mainWindow_->screen();
+        const QPoint at = PlaceBeside(mainWindow_->frameGeometry(),
+                                      QSize(TwipsToPixels(s_.MtDat_Width), TwipsToPixels(s_.MtDat_Height)),
+                                      screen ? screen->availableGeometry() : mainWindow_->frameGeometry());
+        top = at.y() * kTwipsPerPixel;
+        left = at.x() * kTwipsPerPixel;
+    }
+    PlaceWindowTwips(this, top, left, s_.MtDat_Height, s_.MtDat_Width);
     ShowMtDat();
     if (mainWindow_)
         mainWindow_->activateWindow();
@@ -251,7 +274,7 @@ void frmMtDat::ShowMtDat()
         const MtRecord& r = s_.MtData[index];
 
         pnlSanmei1->setText(r.Sanmei);
-        pnlYomi1->setText(r.Yomi);
+        pnlYomi1->setText(RomanisedReading(r.Yomi));
         FitPanels({pnlSanmei1, pnlYomi1}, CaptionPanelWidth(pnlSanmei1->text(), 160));
         pnlSanmei1->setVisible(true);
         pnlYomi1->setVisible(true);
@@ -261,7 +284,7 @@ void frmMtDat::ShowMtDat()
         const bool alias = !r.Sanmei2.isEmpty();
         if (alias) {
             pnlSanmei2->setText(r.Sanmei2);
-            pnlYomi2->setText(r.Yomi2);
+            pnlYomi2->setText(RomanisedReading(r.Yomi2));
             FitPanels({pnlSanmei2, pnlYomi2}, CaptionPanelWidth(pnlSanmei2->text(), 0));
         }
         pnlSanmei2->setVisible(alias);

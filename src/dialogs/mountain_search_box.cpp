@@ -2,6 +2,8 @@
 
 #include "core/state.h"
 #include "core/units.h"
+#include "dialogs/dialog_fonts.h"
+#include "dialogs/romanised_reading.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -18,19 +20,28 @@ constexpr int kIndexRole = Qt::UserRole;
 constexpr int kListWidth = 420;
 constexpr int kVisibleRows = 10;
 constexpr int kMaxNameWidth = 140;
+// In English the reading carries its romanisation: a wider list.
+constexpr int kRomanisedListWidth = 560;
+constexpr int kMaxRomanisedWidth = 260;
+// The dialogs' text size, so that the rows read as the windows do.
+constexpr int kFontPixels = 15;
 
-const QString& outsideExtraction()
+// 山梨県・静岡県: every prefecture of the record, "*" being none.
+QString Prefectures(const MtRecord& r)
 {
-    static const QString text = QStringLiteral("抽出条件外");
-    return text;
+    QStringList kens;
+    for (const QString* k : {&r.Ken1, &r.Ken2, &r.Ken3})
+        if (!k->isEmpty() && *k != QLatin1String("*"))
+            kens << *k;
+    return kens.join(u'・');
 }
 
 }  // namespace
 
 MountainSearchBox::MountainSearchBox(const State& s, QWidget* parent) : QLineEdit(parent), s_(s)
 {
-    setPlaceholderText(QStringLiteral("山を検索"));
-    setAccessibleName(QStringLiteral("山を検索"));
+    setPlaceholderText(tr("山を検索"));
+    setAccessibleName(tr("山を検索"));
     setClearButtonEnabled(true);
 
     // A window of its own that is never activated, so the typing stays here.
@@ -38,9 +49,9 @@ MountainSearchBox::MountainSearchBox(const State& s, QWidget* parent) : QLineEdi
     list_->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
     list_->setAttribute(Qt::WA_ShowWithoutActivating);
     list_->setFocusPolicy(Qt::NoFocus);
+    list_->setFont(PGothicFont(kFontPixels));
     list_->setColumnCount(ColumnCount);
-    list_->setHeaderLabels({QStringLiteral("山名"), QStringLiteral("よみ"), QStringLiteral("標高"),
-                            QStringLiteral("都道府県"), QString()});
+    list_->setHeaderLabels({tr("山名"), tr("よみ"), tr("標高"), tr("都道府県"), QString()});
     list_->setRootIsDecorated(false);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setTextElideMode(Qt::ElideRight);
@@ -49,6 +60,8 @@ MountainSearchBox::MountainSearchBox(const State& s, QWidget* parent) : QLineEdi
     list_->header()->setStretchLastSection(true);
     connect(list_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { choose(item); });
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        if (item->data(Name, kIndexRole).toInt() < 0)
+            return;
         choose(item);
         hideList();
         emit detailRequested(item->data(Name, kIndexRole).toInt());
@@ -69,8 +82,8 @@ void MountainSearchBox::databaseChanged()
     chosen_ = -1;
     const bool loaded = index_.size() > 0;
     setEnabled(loaded);
-    setToolTip(loaded ? QStringLiteral("山名・よみで山を探します (Ctrl+F)")
-                      : QStringLiteral("山岳データベースが読み込まれていないため、検索できません"));
+    setToolTip(loaded ? tr("山名・よみで山を探します (Ctrl+F)")
+                      : tr("山岳データベースが読み込まれていないため、検索できません"));
     if (!loaded)
         clear();
     refresh(text());
@@ -80,12 +93,11 @@ void MountainSearchBox::refresh(const QString& text)
 {
     chosen_ = -1;
     list_->clear();
-    const QList<SearchHit> hits = index_.find(text, kMaxRows);
-    if (hits.isEmpty()) {
+    if (SearchKey(text, false).isEmpty()) {
         hideList();
         return;
     }
-    fill(hits);
+    fill(index_.find(text, kMaxRows));
     showList();
 }
 
@@ -94,10 +106,9 @@ void MountainSearchBox::focusInEvent(QFocusEvent* e)
     // The extraction may have changed meanwhile: mark the rows again, the
     // current row and the choice kept.
     const int current = list_->currentItem() ? list_->indexOfTopLevelItem(list_->currentItem()) : -1;
-    const QList<SearchHit> hits = index_.find(text(), kMaxRows);
     list_->clear();
-    if (!hits.isEmpty()) {
-        fill(hits);
+    if (!SearchKey(text(), false).isEmpty()) {
+        fill(index_.find(text(), kMaxRows));
         list_->setCurrentItem(list_->topLevelItem(std::clamp(current, 0, list_->topLevelItemCount() - 1)));
     }
     QLineEdit::focusInEvent(e);
@@ -105,6 +116,17 @@ void MountainSearchBox::focusInEvent(QFocusEvent* e)
 
 void MountainSearchBox::fill(const QList<SearchHit>& hits)
 {
+    const QBrush grey = list_->palette().brush(QPalette::Disabled, QPalette::Text);
+    if (hits.isEmpty()) {
+        // One grey row that cannot be chosen.
+        auto* item = new QTreeWidgetItem({tr("該当する山はありません")});
+        item->setFlags(Qt::NoItemFlags);
+        item->setData(Name, kIndexRole, -1);
+        item->setFirstColumnSpanned(true);
+        item->setForeground(Name, grey);
+        list_->addTopLevelItem(item);
+        return;
+    }
     std::vector<bool> extracted(s_.MtData.size(), false);
     for (int i = 0; i < s_.ExtCount && i < int(s_.ExtIndex.size()); ++i)
         if (s_.ExtIndex[i] >= 0 && s_.ExtIndex[i] < int(extracted.size()))
@@ -112,13 +134,14 @@ void MountainSearchBox::fill(const QList<SearchHit>& hits)
     QList<QTreeWidgetItem*> items;
     for (const SearchHit& h : hits) {
         const MtRecord& r = s_.MtData[h.index];
-        auto* item = new QTreeWidgetItem({r.Sanmei, r.Yomi, NumberForm(r.Hyoko).trimmed() + QStringLiteral("m"), r.Ken1,
-                                          extracted[h.index] ? QString() : outsideExtraction()});
+        auto* item = new QTreeWidgetItem({r.Sanmei, RomanisedReading(r.Yomi),
+                                          NumberForm(r.Hyoko).trimmed() + QStringLiteral("m"), Prefectures(r),
+                                          extracted[h.index] ? QString() : tr("抽出条件外")});
         item->setData(Name, kIndexRole, h.index);
         item->setTextAlignment(Elevation, Qt::AlignRight | Qt::AlignVCenter);
         if (!extracted[h.index])
             for (int c = 0; c < ColumnCount; ++c)
-                item->setForeground(c, list_->palette().brush(QPalette::Disabled, QPalette::Text));
+                item->setForeground(c, grey);
         items << item;
     }
     list_->addTopLevelItems(items);
@@ -131,7 +154,10 @@ void MountainSearchBox::showList()
     for (int c = 0; c < Note; ++c)
         list_->resizeColumnToContents(c);
     list_->setColumnWidth(Name, std::min(list_->columnWidth(Name), kMaxNameWidth));
-    list_->setColumnWidth(Reading, std::min(list_->columnWidth(Reading), kMaxNameWidth));
+    const bool romanised = ShowsRomanisedReadings();
+    list_->setColumnWidth(Reading,
+                          std::min(list_->columnWidth(Reading), romanised ? kMaxRomanisedWidth : kMaxNameWidth));
+    const int listWidth = romanised ? kRomanisedListWidth : kListWidth;
     const int rowHeight = list_->sizeHintForRow(0) > 0 ? list_->sizeHintForRow(0) : fontMetrics().height() + 4;
     const int rows = std::min(list_->topLevelItemCount(), kVisibleRows);
     const int height = list_->header()->sizeHint().height() + rows * rowHeight + 2 * list_->frameWidth();
@@ -139,9 +165,9 @@ void MountainSearchBox::showList()
     // Kept on the screen: to the left when the box is near the right edge.
     if (const QScreen* sc = screen()) {
         const QRect avail = sc->availableGeometry();
-        at.setX(std::max(avail.left(), std::min(at.x(), avail.right() - kListWidth)));
+        at.setX(std::max(avail.left(), std::min(at.x(), avail.right() - listWidth)));
     }
-    list_->setGeometry(QRect(at, QSize(kListWidth, height)));
+    list_->setGeometry(QRect(at, QSize(listWidth, height)));
     list_->show();
     list_->raise();
 }
@@ -153,7 +179,7 @@ void MountainSearchBox::hideList()
 
 void MountainSearchBox::choose(QTreeWidgetItem* item)
 {
-    if (!item)
+    if (!item || item->data(Name, kIndexRole).toInt() < 0)
         return;
     list_->setCurrentItem(item);
     chosen_ = item->data(Name, kIndexRole).toInt();
@@ -170,6 +196,19 @@ void MountainSearchBox::moveCurrent(int by)
     list_->setCurrentItem(list_->topLevelItem(std::clamp(row + by, 0, n - 1)));
 }
 
+bool MountainSearchBox::event(QEvent* e)
+{
+    // Esc closes an open list before any window shortcut takes the key.
+    if (e->type() == QEvent::ShortcutOverride && list_->isVisible()) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            e->accept();
+            return true;
+        }
+    }
+    return QLineEdit::event(e);
+}
+
 void MountainSearchBox::keyPressEvent(QKeyEvent* e)
 {
     const bool listed = list_->isVisible() && list_->topLevelItemCount() > 0;
@@ -177,7 +216,7 @@ void MountainSearchBox::keyPressEvent(QKeyEvent* e)
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         QTreeWidgetItem* item = list_->currentItem();
-        if (!item) {
+        if (!item || item->data(Name, kIndexRole).toInt() < 0) {
             e->accept();
             return;
         }

@@ -2,7 +2,9 @@
 // The search box "山を検索": as the user types, a list under the box shows
 // the matching mountains of the loaded database (name, reading, elevation,
 // prefecture), best first; a mountain the current extraction hides is
-// listed greyed with "抽出条件外". Enter or a click chooses the current row;
+// listed greyed with "抽出条件外"; when nothing matches, one grey row says
+// "該当する山はありません". In English the reading carries its romanisation,
+// and a romaji query finds readings too. Enter or a click chooses the current row;
 // Enter again on the same row or a double-click asks for its details. The
 // typing stays in the box: the list never takes the focus.
 #include "core/mountain_search.h"
@@ -33,6 +35,7 @@ signals:
     void detailRequested(int mtIndex);
 
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;

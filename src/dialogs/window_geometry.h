@@ -3,6 +3,9 @@
 // left are the outer frame's top-left corner; height and width are the outer
 // frame's size, so a window placed from stored values and recorded again
 // gives the same values back.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <cstdint>
 
 class QWidget;
@@ -28,5 +31,15 @@ void PlaceWindowTwips(QWidget* window, int top, int left, int height, int width)
 // Moves the frame's top-left corner only.
 void MoveWindowTwips(QWidget* window, int top, int left);
 
+// Where a window of the given frame size goes beside its owner's frame,
+// within the screen's available area: right of the owner when there is room,
+// else left of it, else below it; with room nowhere, in the screen's
+// bottom-right corner. Aligned with the owner's top (its left when below),
+// kept on the screen.
+QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen);
+
 // The window's current frame geometry in twips.
 TwipsGeometry RecordWindowTwips(const QWidget* window);
+
+// The frame geometry in twips that a maximised window returns to.
+TwipsGeometry RecordNormalWindowTwips(const QWidget* window);

@@ -10,6 +10,7 @@
 #include "view/map_canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -19,10 +20,14 @@ struct Block {
     int16_t sx = 0, sy = 0, w = 0, h = 0, dx = 0, dy = 0;
 };
 
+// A sheet that reaches past the far edge of a view larger than the least is
+// copied to that edge: a last sheet pixel cut by the edge is drawn, not left
+// cyan. The least view keeps its rounding, pixel for pixel.
 Block sheetBlock(const State& s, const MapSheet& m, double W, double H, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
 {
     const int E = Factor(s.View.Ex_Level());
     const double U = s.UnitsPerPixelX, V = s.UnitsPerPixelY;
+    const bool toTheEdge = s.View.W() != ViewModel::kLeastWidth || s.View.H() != ViewModel::kLeastHeight;
     Block b;
     if (m.X0 > x0) {
         b.sx = 0;
@@ -30,11 +35,13 @@ Block sheetBlock(const State& s, const MapSheet& m, double W, double H, int32_t 
         // rectangle can overflow it.
         b.dx = RoundEven16(double((int64_t(m.X0) - x0) * E) / U);
         b.w = RoundEven16((m.X1 > x1 ? double(x1) - m.X0 : double(m.X1) - m.X0) / U);
+        if (m.X1 > x1 && toTheEdge)
+            b.w = std::max<int16_t>(b.w, int16_t(std::ceil((W - b.dx) / E)));
     } else {
         b.sx = RoundEven16((double(x0) - m.X0) / U);
         b.dx = 0;
         if (m.X1 > x1) {
-            b.w = RoundEven16(W / E);
+            b.w = int16_t(std::ceil(W / E));
         } else {
             b.w = RoundEven16((double(m.X1) - x0) / U);
             if (b.sx + b.w > m.PixW)  // end the block at the sheet's last column
@@ -45,10 +52,12 @@ Block sheetBlock(const State& s, const MapSheet& m, double W, double H, int32_t 
         b.sy = 0;
         b.dy = RoundEven16((double(y0) - m.Y0) / V * E);
         b.h = RoundEven16((m.Y1 < y1 ? double(m.Y0) - y1 : double(m.Y0) - m.Y1) / V);
+        if (m.Y1 < y1 && toTheEdge)
+            b.h = std::max<int16_t>(b.h, int16_t(std::ceil((H - b.dy) / E)));
     } else {
         b.sy = RoundEven16((double(m.Y0) - y0) / V);
         b.dy = 0;
-        b.h = m.Y1 < y1 ? RoundEven16(H / E) : RoundEven16((double(y0) - m.Y1) / V);
+        b.h = m.Y1 < y1 ? int16_t(std::ceil(H / E)) : RoundEven16((double(y0) - m.Y1) / V);
     }
     return b;
 }

@@ -32,13 +32,6 @@ MapInputController::MapInputController(const State& s, MapView& view, QObject* p
     view_.picMap->setFocusPolicy(Qt::StrongFocus);
 }
 
-QPoint MapInputController::DragValues(int h0, int v0, double dx, double dy, int level, double unitsX, double unitsY)
-{
-    // The map follows the pointer: dragging east shows what lies west.
-    const double perPixelX = unitsX / level / kScrollUnit, perPixelY = unitsY / level / kScrollUnit;
-    return {RoundEven32(h0 - dx * perPixelX), RoundEven32(v0 - dy * perPixelY)};
-}
-
 bool MapInputController::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != picMap_)
@@ -94,14 +87,18 @@ bool MapInputController::wheel(QWheelEvent* e)
         horizontal += vertical;
         vertical = 0;
     }
-    // Away from the user: up, or west.
-    notches(hWheel_, horizontal, [this](bool away) {
-        view_.hsbPic->triggerAction(away ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
-    });
-    notches(vWheel_, vertical, [this](bool away) {
-        view_.vsbPic->triggerAction(away ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
-    });
+    arrowClicks(view_.hsbPic, hWheel_, horizontal);
+    arrowClicks(view_.vsbPic, vWheel_, vertical);
     return true;
+}
+
+void MapInputController::arrowClicks(QScrollBar* bar, int& accumulated, int delta)
+{
+    // One click at a time, each snapped as an arrow click is. Away from the
+    // user: up, or west.
+    const int clicks = WheelArrowClicks(accumulated, delta, QApplication::wheelScrollLines());
+    for (int i = 0; i < std::abs(clicks); ++i)
+        bar->triggerAction(clicks > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
 }
 
 bool MapInputController::press(QMouseEvent* e)
@@ -132,8 +129,8 @@ bool MapInputController::move(QMouseEvent* e)
         view_.lblMt->hide();
         updateCursor();
     }
-    const QPoint values =
-        DragValues(pressH_, pressV_, d.x(), d.y(), Factor(s_.View.Ex_Level()), s_.UnitsPerPixelX, s_.UnitsPerPixelY);
+    const QPoint values = DragValues(pressH_, pressV_, d.x(), d.y(), Factor(s_.View.Ex_Level()), s_.UnitsPerPixelX,
+                                     s_.UnitsPerPixelY, s_.WorldX0);
     view_.hsbPic->setValue(values.x());
     view_.vsbPic->setValue(values.y());
     return true;

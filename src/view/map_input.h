@@ -4,6 +4,8 @@
 // scroll bars (an arrow click, a page click or a new value), so the scroll
 // change handling with its snap, bounds and redraw applies unchanged; zooms
 // are asked of the owner through the callbacks.
+#include "view/pointer_steps.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
@@ -12,6 +14,7 @@
 class MapView;
 class QKeyEvent;
 class QMouseEvent;
+class QScrollBar;
 class QWheelEvent;
 struct State;
 
@@ -27,12 +30,8 @@ public:
 
     // One wheel notch in angle units; touchpads' pixel deltas count
     // kPixelsPerNotch pixels a notch.
-    static constexpr int kNotch = 120;
+    static constexpr int kNotch = kWheelNotch;
     static constexpr int kPixelsPerNotch = 20;
-
-    // The scroll values for a drag that has moved the pointer by (dx, dy)
-    // view pixels since it began at values (h0, v0), at magnification level.
-    static QPoint DragValues(int h0, int v0, double dx, double dy, int level, double unitsX, double unitsY);
 
     bool dragging() const { return dragging_; }
 
@@ -47,6 +46,7 @@ private:
     bool doubleClick(QMouseEvent* e);
     bool key(QKeyEvent* e);
     void notches(int& accumulated, int delta, const std::function<void(bool away)>& step);
+    void arrowClicks(QScrollBar* bar, int& accumulated, int delta);
     bool inFrameMode() const { return frameMode && frameMode(); }
     void updateCursor();
 

@@ -45,3 +45,8 @@ void MarkRing::paintEvent(QPaintEvent*)
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(QPointF(kSide / 2.0, kSide / 2.0), kRadius, kRadius);
 }
+
+void MarkRing::hideEvent(QHideEvent*)
+{
+    emit gone();
+}

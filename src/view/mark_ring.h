@@ -20,8 +20,13 @@ public:
     void showAt(QPoint p);
     QPoint centre() const { return centre_; }
 
+signals:
+    // The ring has gone: its time is up or the view moved.
+    void gone();
+
 protected:
     void paintEvent(QPaintEvent*) override;
+    void hideEvent(QHideEvent*) override;
 
 private:
     MapView& view_;

@@ -9,9 +9,9 @@
 #include "view/sheet_decode.h"
 #include "view/sheet_table.h"
 
-namespace {
+#include <QCoreApplication>
 
-const QChar CR(u'\r');
+namespace {
 
 // The largest sheet the decoder accepts (16 M pixels of 32 bits) with room
 // for its headers; a larger file is not read at all.
@@ -19,16 +19,19 @@ constexpr qint64 kMaxSheetFileBytes = 80LL * 1024 * 1024;
 
 QString missingSheetMessage(const QString& path)
 {
-    return QStringLiteral("地図ファイル ") + path + QStringLiteral("が") + CR + QStringLiteral("見つかりません") + CR
-        + QStringLiteral("地図ファイルディレクトリが間違っている") + CR + QStringLiteral("可能性があります") + CR
-        + QStringLiteral("設定メニューで正しいディレクトリ名を") + CR + QStringLiteral("入力してください");
+    return QCoreApplication::translate("sheets",
+                                       "地図ファイル %1が\r見つかりません\r地図ファイルディレクトリが間違っている\r"
+                                       "可能性があります\r設定メニューで正しいディレクトリ名を\r入力してください")
+        .arg(path);
 }
 
 QString unreadableSheetMessage(const QString& path)
 {
-    return QStringLiteral("地図ファイル ") + path + QStringLiteral("が") + CR + QStringLiteral("読み込めません") + CR
-        + QStringLiteral("BMP形式の画像でないか") + CR + QStringLiteral("ファイルが壊れている") + CR
-        + QStringLiteral("可能性があります");
+    return QCoreApplication::translate(
+               "sheets",
+               "地図ファイル %1が\r読み込めません\rBMP形式の画像でないか\rファイルが壊れている\r"
+               "可能性があります")
+        .arg(path);
 }
 
 bool touches(const MapSheet& m, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
@@ -93,7 +96,7 @@ Report LoadMap(State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, 
         if (!touches(s.MapSheets[j], x0, y0, x1, y1))
             continue;
         if (n >= capacity)
-            report.add(QStringLiteral("含まれる地図の数が多すぎます！"), MsgIcon::None);
+            report.add(QCoreApplication::translate("sheets", "含まれる地図の数が多すぎます！"), MsgIcon::None);
         if (n < int(s.CurSheets.size()))
             s.CurSheets[n++] = j;
     }
@@ -136,7 +139,7 @@ Report LoadMap(State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, 
         }
         const int slot = slotHolding(s, -1, capacity);
         if (slot < 0) {
-            report.end(QStringLiteral("地図を読み込めません! in LoadMap"), MsgIcon::None);
+            report.end(QCoreApplication::translate("sheets", "地図を読み込めません! in LoadMap"), MsgIcon::None);
             return report;
         }
         const int16_t sheet = s.CurSheets[k];

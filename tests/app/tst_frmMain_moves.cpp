@@ -14,11 +14,13 @@
 #include "view/mark_ring.h"
 #include "view/navigation.h"
 #include "view/overlays.h"
+#include "view/status_note.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -105,6 +107,7 @@ private slots:
     void searchCentresLabelsAndRings();
     void hiddenByExtractionIsListedGreyed();
     void noDatabaseDisablesTheBox();
+    void gpxNamedAndConfirmedInALine();
 
 private:
     std::unique_ptr<ProgramDir> dir_;
@@ -128,13 +131,16 @@ void TestMainMoves::wheelNotchIsAnArrowClick_data()
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<bool>("horizontal");
     QTest::addColumn<int>("action");
+    QTest::addColumn<int>("lines");
     const int add = QAbstractSlider::SliderSingleStepAdd, sub = QAbstractSlider::SliderSingleStepSub;
     for (int level : {1, 4, 16}) {
         const QByteArray l = QByteArray::number(level);
-        QTest::newRow(l + " towards the user: down") << level << QPoint(0, -120) << 0 << false << add;
-        QTest::newRow(l + " away: up") << level << QPoint(0, 120) << 0 << false << sub;
-        QTest::newRow(l + " shift, towards: east") << level << QPoint(0, -120) << int(Qt::ShiftModifier) << true << add;
-        QTest::newRow(l + " horizontal wheel: west") << level << QPoint(120, 0) << 0 << true << sub;
+        QTest::newRow(l + " towards the user: down") << level << QPoint(0, -120) << 0 << false << add << 3;
+        QTest::newRow(l + " away: up") << level << QPoint(0, 120) << 0 << false << sub << 3;
+        QTest::newRow(l + " shift, towards: east")
+            << level << QPoint(0, -120) << int(Qt::ShiftModifier) << true << add << 3;
+        QTest::newRow(l + " horizontal wheel: west") << level << QPoint(120, 0) << 0 << true << sub << 3;
+        QTest::newRow(l + " the desktop's one line: east") << level << QPoint(-120, 0) << 0 << true << add << 1;
     }
 }
 
@@ -145,10 +151,15 @@ void TestMainMoves::wheelNotchIsAnArrowClick()
     QFETCH(int, modifiers);
     QFETCH(bool, horizontal);
     QFETCH(int, action);
+    QFETCH(int, lines);
+    const int desktopLines = QApplication::wheelScrollLines();
+    QApplication::setWheelScrollLines(lines);
+    auto restore = qScopeGuard([&] { QApplication::setWheelScrollLines(desktopLines); });
     StartAt(level);
     Program arrow(dir_->path());
     QScrollBar* bar = horizontal ? arrow.w->view->hsbPic : arrow.w->view->vsbPic;
-    bar->triggerAction(QAbstractSlider::SliderAction(action));
+    for (int i = 0; i < lines; ++i)
+        bar->triggerAction(QAbstractSlider::SliderAction(action));
 
     Program wheel(dir_->path());
     const Rect before = ViewRect(*wheel.s);
@@ -161,6 +172,9 @@ void TestMainMoves::wheelNotchIsAnArrowClick()
 void TestMainMoves::partialNotchesAccumulate()
 {
     StartAt(1);
+    const int desktopLines = QApplication::wheelScrollLines();
+    QApplication::setWheelScrollLines(1);
+    auto restore = qScopeGuard([&] { QApplication::setWheelScrollLines(desktopLines); });
     Program p(dir_->path());
     QScrollBar* v = p.w->view->vsbPic;
     const int start = v->value();
@@ -249,15 +263,16 @@ void TestMainMoves::dragPansThroughTheScrollValues()
     QVERIFY(w.mapInput->dragging());
     QCOMPARE(w.view->picMap->cursor().shape(), Qt::ClosedHandCursor);
 
-    // The values the pointer asks for, then the horizontal snap.
-    const QPoint want = MapInputController::DragValues(h0, v0, by.x(), by.y(), level, 720, 30);
+    // The values the pointer asks for, already on a whole sheet pixel.
+    const QPoint want = DragValues(h0, v0, by.x(), by.y(), level, 720, 30, s.WorldX0);
     const HScrollResult h = HScrollRect(s, want.x());
+    QVERIFY(!h.snapped);
     int32_t y0, y1;
     VScrollRect(s, want.y(), y0, y1);
     QCOMPARE(ViewRect(s), (Rect{h.x0, y0, h.x1, y1}));
-    QCOMPARE(w.view->hsbPic->value(), h.snapped ? h.snappedValue : want.x());
-    // The map moved with the pointer, as near as one sheet pixel allows.
-    QVERIFY(std::abs((s.View.DispX0() - 9720000) * level / 720.0 + by.x()) <= level);
+    QCOMPARE(w.view->hsbPic->value(), want.x());
+    // The map moved with the pointer, as near as the nearest allowed view.
+    QVERIFY(std::abs((s.View.DispX0() - 9720000) * level / 720.0 + by.x()) <= level / 2.0);
     QVERIFY(std::abs((150000 - s.View.DispY0()) * level / 30.0 + by.y()) <= level);
 
     Mouse(w, QEvent::MouseButtonRelease, QPointF(150, 150) + by, Qt::LeftButton, Qt::NoButton);
@@ -483,6 +498,14 @@ void TestMainMoves::searchCentresLabelsAndRings()
     QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("2291m"));
     QCOMPARE(list->topLevelItem(0)->text(3), QStringLiteral("北海道"));
 
+    // Esc closes the list before the window's Esc sees it; a key down opens
+    // it again.
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(w.txtFind, Qt::Key_Escape);
+    QVERIFY(!list->isVisible());
+    QTest::keyClick(w.txtFind, Qt::Key_Down);
+    QVERIFY(list->isVisible());
+
     QTest::keyClick(w.txtFind, Qt::Key_Return);
     const QPoint m = MountainPixel(s, *w.view, 0);
     QVERIFY(std::abs(m.x() - 199) <= 2 && std::abs(m.y() - 199) <= 4);
@@ -497,6 +520,9 @@ void TestMainMoves::searchCentresLabelsAndRings()
     QCOMPARE(p.platform.clipboard, p.image());
     const QImage onScreen = w.view->picMap->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QVERIFY(onScreen.copy(1, 1, 399, 399) != p.image());
+    // The name label goes with the ring.
+    w.findRing->hide();
+    QVERIFY(w.view->lblMt->isHidden());
 
     // Enter again: the detail window with this record.
     QTest::keyClick(w.txtFind, Qt::Key_Return);
@@ -510,6 +536,17 @@ void TestMainMoves::searchCentresLabelsAndRings()
     // The ring goes with any move of the view, and after three seconds.
     w.view->vsbPic->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QVERIFY(!w.findRing->isVisible());
+
+    // Nothing matching: one grey row that cannot be chosen.
+    w.txtFind->clear();
+    Type(w.txtFind, QStringLiteral("富士"));
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("該当する山はありません"));
+    QCOMPARE(list->topLevelItem(0)->flags(), Qt::NoItemFlags);
+    QTest::keyClick(w.txtFind, Qt::Key_Return);
+    emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+    QCOMPARE(w.txtFind->chosen(), -1);
 }
 
 void TestMainMoves::hiddenByExtractionIsListedGreyed()
@@ -566,6 +603,36 @@ void TestMainMoves::noDatabaseDisablesTheBox()
     p.w->mnuFile_Read->trigger();
     QVERIFY(p.w->txtFind->isEnabled());
     QVERIFY(p.w->mnuFind->isEnabled());
+}
+
+void TestMainMoves::gpxNamedAndConfirmedInALine()
+{
+    StartAt(1);
+    Program p(dir_->path());
+    frmMain& w = *p.w;
+    w.show();
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("peaks.gpx"));
+    p.platform.saveFileAnswers << path;
+    w.mnuGpx->trigger();
+    QCOMPARE(p.platform.saveFileRequests.size(), size_t(1));
+    QCOMPARE(p.platform.saveFileRequests[0].initialName, QStringLiteral("kumoro_") + today + QStringLiteral(".gpx"));
+    QVERIFY(QFile::exists(path));
+    // One line over the foot of the map, not a message box; nothing moved.
+    QVERIFY(p.platform.messages.empty());
+    QVERIFY(w.statusNote->isVisible());
+    QVERIFY(w.statusNote->toolTip().startsWith(QStringLiteral("GPXファイルに書き出しました（")));
+    QVERIFY(w.statusNote->toolTip().endsWith(path));
+    QCOMPARE(w.statusNote->geometry().bottom(), w.view->picMap->height() - 2);
+
+    // The next one starts where the last went, named after the list extracted.
+    p.s->ExMeizan = kTrue;
+    p.s->MeizanLevel = 1;
+    w.mnuGpx->trigger();
+    QCOMPARE(p.platform.saveFileRequests.size(), size_t(2));
+    QCOMPARE(p.platform.saveFileRequests[1].initialDir, out.path());
+    QCOMPARE(p.platform.saveFileRequests[1].initialName, QStringLiteral("百名山_") + today + QStringLiteral(".gpx"));
 }
 
 QTEST_MAIN(TestMainMoves)

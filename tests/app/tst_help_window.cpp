@@ -164,7 +164,7 @@ void TestHelpWindow::requestsOpenTheirPages()
     QFETCH(QString, tab);
     RecordingPlatform platform;
     HelpViewer viewer(platform);
-    viewer.request(QStringLiteral("frmMain"), kHelpFile, HelpCommand(command), data);
+    viewer.request(kHelpFile, HelpCommand(command), data);
     QVERIFY(platform.messages.empty());
     QVERIFY(viewer.window());
     QVERIFY(viewer.window()->isVisible());
@@ -180,7 +180,7 @@ void TestHelpWindow::keywordSearchFindsTopic()
 {
     RecordingPlatform platform;
     HelpViewer viewer(platform);
-    viewer.request(QStringLiteral("frmMain"), kHelpFile, HelpCommand::Finder, 0);
+    viewer.request(kHelpFile, HelpCommand::Finder, 0);
     HelpWindow* w = viewer.window();
     QVERIFY(VisibleItems(w->keywordList()).size() > 20);
     w->searchField()->setText(QStringLiteral("三角点"));
@@ -201,7 +201,7 @@ void TestHelpWindow::linksNavigate()
 {
     RecordingPlatform platform;
     HelpViewer viewer(platform);
-    viewer.request(QStringLiteral("frmMain"), kHelpFile, HelpCommand::Contents, 0);
+    viewer.request(kHelpFile, HelpCommand::Contents, 0);
     HelpWindow* w = viewer.window();
     emit w->page()->anchorClicked(QUrl(QStringLiteral("topic:14")));
     QCOMPARE(w->currentPage(), QStringLiteral("topic:14"));
@@ -216,12 +216,12 @@ void TestHelpWindow::quitCloses()
 {
     RecordingPlatform platform;
     HelpViewer viewer(platform);
-    viewer.request(QStringLiteral("frmDatExt"), kHelpFile, HelpCommand::Context, 10);
+    viewer.request(kHelpFile, HelpCommand::Context, 10);
     QVERIFY(viewer.window()->isVisible());
-    viewer.request(QStringLiteral("frmMain"), kHelpFile, HelpCommand::Quit, 0);
+    viewer.request(kHelpFile, HelpCommand::Quit, 0);
     QVERIFY(!viewer.window()->isVisible());
     // Opened again later, it shows the page asked for.
-    viewer.request(QStringLiteral("frmMain"), kHelpFile, HelpCommand::Context, 16);
+    viewer.request(kHelpFile, HelpCommand::Context, 16);
     QVERIFY(viewer.window()->isVisible());
     QCOMPARE(viewer.window()->currentPage(), QStringLiteral("topic:16"));
 }
@@ -231,7 +231,7 @@ void TestHelpWindow::quitWithoutHelpDoesNothing()
     // The closing request comes at every exit, also when the file is missing.
     RecordingPlatform platform;
     HelpViewer viewer(platform);
-    viewer.request(QStringLiteral("frmMain"), QStringLiteral("/nowhere/Kumoro.HLP"), HelpCommand::Quit, 0);
+    viewer.request(QStringLiteral("/nowhere/Kumoro.HLP"), HelpCommand::Quit, 0);
     QVERIFY(platform.messages.empty());
     QVERIFY(!viewer.window());
 }
@@ -247,7 +247,7 @@ void TestHelpWindow::opensWhollyOnTheMainWindowsScreen()
     RecordingPlatform platform;
     HelpViewer viewer(platform);
     viewer.setMainWindow(&main);
-    viewer.request(QStringLiteral("frmMain"), kHelpFile, HelpCommand::Context, 4);
+    viewer.request(kHelpFile, HelpCommand::Context, 4);
     QVERIFY(area.contains(viewer.window()->frameGeometry()));
 }
 
@@ -255,7 +255,7 @@ void TestHelpWindow::usableWhileAModalDialogIsOpen()
 {
     RecordingPlatform platform;
     HelpViewer viewer(platform);
-    viewer.request(QStringLiteral("frmMain"), kHelpFile, HelpCommand::Contents, 0);
+    viewer.request(kHelpFile, HelpCommand::Contents, 0);
     HelpWindow* help = viewer.window();
     QVERIFY(!help->parentWidget());
     {
@@ -264,7 +264,7 @@ void TestHelpWindow::usableWhileAModalDialogIsOpen()
         dialog.show();
         QCOMPARE(QApplication::activeModalWidget(), &dialog);
         // A modal dialog blocks every window except its own.
-        viewer.request(QStringLiteral("frmDatExt"), kHelpFile, HelpCommand::Context, 10);
+        viewer.request(kHelpFile, HelpCommand::Context, 10);
         QCOMPARE(viewer.window(), help);
         QCOMPARE(help->parentWidget(), &dialog);
         QVERIFY(help->isWindow());
@@ -281,7 +281,7 @@ void TestHelpWindow::sheetFilesNamedAsShipped()
 {
     RecordingPlatform platform;
     HelpViewer viewer(platform);
-    viewer.request(QStringLiteral("frmFileSet"), kHelpFile, HelpCommand::Context, 14);
+    viewer.request(kHelpFile, HelpCommand::Context, 14);
     const QString text = viewer.window()->page()->toPlainText();
     QVERIFY2(text.contains(QStringLiteral("map00.bmp ～ map08.bmp")), qPrintable(text));
 }
@@ -308,8 +308,8 @@ void TestHelpWindow::brokenFileIsReported()
     }
     RecordingPlatform platform;
     HelpViewer viewer(platform);
-    viewer.request(QStringLiteral("frmMain"), path, HelpCommand::Contents, 0);
-    viewer.request(QStringLiteral("frmMain"), path, HelpCommand::Quit, 0);
+    viewer.request(path, HelpCommand::Contents, 0);
+    viewer.request(path, HelpCommand::Quit, 0);
 
     QCOMPARE(platform.messages.size(), size_t(1));
     QCOMPARE(platform.messages[0].icon, MsgIcon::Exclamation);
@@ -328,7 +328,7 @@ void TestHelpWindow::helpFileInTheCurrentDirectoryIsNotRead()
     QVERIFY(QDir::setCurrent(dir.path()));
     RecordingPlatform platform;
     HelpViewer viewer(platform);
-    viewer.request(QStringLiteral("frmMain"), QStringLiteral("Kumoro.HLP"), HelpCommand::Contents, 0);
+    viewer.request(QStringLiteral("Kumoro.HLP"), HelpCommand::Contents, 0);
     QDir::setCurrent(previous);
 
     QCOMPARE(platform.messages.size(), size_t(1));
@@ -343,7 +343,7 @@ void TestHelpWindow::helpFileThatIsNotAFile()
     QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     RecordingPlatform platform;
     HelpViewer viewer(platform);
-    viewer.request(QStringLiteral("frmMain"), path, HelpCommand::Contents, 0);
+    viewer.request(path, HelpCommand::Contents, 0);
     QCOMPARE(platform.messages.size(), size_t(1));
     QVERIFY(!viewer.window());
 }
@@ -413,7 +413,7 @@ void TestHelpWindow::resourcesOnlyFromTheHelpDirectory()
     HostileHelp help;
     RecordingPlatform platform;
     HelpViewer viewer(platform);
-    viewer.request(QStringLiteral("frmMain"), help.helpFile(), HelpCommand::Contents, 0);
+    viewer.request(help.helpFile(), HelpCommand::Contents, 0);
     QVERIFY(platform.messages.empty());
     QCOMPARE(ReadHelpResource(QFileInfo(help.helpFile()).path(), QUrl(reference)), loaded);
 
@@ -442,7 +442,7 @@ void TestHelpWindow::linksOutOfTheHelp()
     HostileHelp help;
     RecordingPlatform platform;
     HelpViewer viewer(platform);
-    viewer.request(QStringLiteral("frmMain"), help.helpFile(), HelpCommand::Context, 4);
+    viewer.request(help.helpFile(), HelpCommand::Context, 4);
     HelpWindow* w = viewer.window();
     QList<QUrl> offered;
     w->openRemoteLink = [&](const QUrl& url) { offered << url; };

@@ -107,6 +107,8 @@ private slots:
     void decimalDegrees_data();
     void decimalDegrees();
     void gpxReadByGpsbabel();
+    void gpxFileName_data();
+    void gpxFileName();
 };
 
 void TestClimbLog::pathFollowsXdgDataHome()
@@ -702,6 +704,29 @@ void TestClimbLog::gpxReadByGpsbabel()
         QCOMPARE(fields.value(lat).toDouble(), expectedPositions[i].first.toDouble());
         QCOMPARE(fields.value(lon).toDouble(), expectedPositions[i].second.toDouble());
     }
+}
+
+void TestClimbLog::gpxFileName_data()
+{
+    QTest::addColumn<int>("exMeizan");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("no extraction by list") << 0 << 1 << "kumoro_2026-12-17.gpx";
+    QTest::newRow("百名山") << int(kTrue) << 1 << "百名山_2026-12-17.gpx";
+    QTest::newRow("二百名山") << int(kTrue) << 2 << "二百名山_2026-12-17.gpx";
+    QTest::newRow("三百名山") << int(kTrue) << 3 << "三百名山_2026-12-17.gpx";
+    QTest::newRow("a level on no list") << int(kTrue) << 0 << "kumoro_2026-12-17.gpx";
+}
+
+void TestClimbLog::gpxFileName()
+{
+    QFETCH(int, exMeizan);
+    QFETCH(int, level);
+    QFETCH(QString, name);
+    State s;
+    s.ExMeizan = int16_t(exMeizan);
+    s.MeizanLevel = int16_t(level);
+    QCOMPARE(GpxFileName(s, QDate(2026, 12, 17)), name);
 }
 
 QTEST_GUILESS_MAIN(TestClimbLog)

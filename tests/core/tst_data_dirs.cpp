@@ -26,6 +26,7 @@ public:
         QDir().mkpath(share());
     }
     QString bin() const { return dir_.path() + QStringLiteral("/bin/"); }
+    QString path() const { return dir_.path(); }
     // The installed data directory as the program computes it; the test
     // checks below that it lies where the install rules put the data.
     QString share() const { return ProgramDataDirectories(bin()).at(1); }
@@ -51,8 +52,57 @@ private slots:
     void lookup();
     void installedProgramDefaultsPointIntoTheDataDirectory();
     void storedSettingsWinOverTheDataDirectory();
+    void fileDialogFolder_data();
+    void fileDialogFolder();
     void relativeXdgDirectoriesAreIgnored();
 };
+
+void TestDataDirs::fileDialogFolder_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("usual");        // the dialog has a folder of its own (the program's)
+    QTest::addColumn<QString>("lastUsed");  // outside, bin, share, prefix, missing or none
+    QTest::addColumn<QString>("expected");  // usual, outside or home
+    QTest::newRow("own directory: as always") << false << true << "outside"
+                                              << "usual";
+    QTest::newRow("own directory, no usual folder") << false << false << "outside"
+                                                    << "outside";
+    QTest::newRow("own directory, nothing used yet") << false << false << "none"
+                                                     << "home";
+    QTest::newRow("installed: last used") << true << true << "outside"
+                                          << "outside";
+    QTest::newRow("installed: never the program's bin") << true << true << "bin"
+                                                        << "home";
+    QTest::newRow("installed: never share/kumoro") << true << true << "share"
+                                                   << "home";
+    QTest::newRow("installed: never the prefix") << true << true << "prefix"
+                                                 << "home";
+    QTest::newRow("installed: a folder gone") << true << true << "missing"
+                                              << "home";
+    QTest::newRow("installed, nothing used yet") << true << false << "none"
+                                                 << "home";
+}
+
+void TestDataDirs::fileDialogFolder()
+{
+    QFETCH(bool, installed);
+    QFETCH(bool, usual);
+    QFETCH(QString, lastUsed);
+    QFETCH(QString, expected);
+    Prefix prefix;
+    prefix.put(installed ? QStringLiteral("share") : QStringLiteral("bin"), QStringLiteral("Yamdat.csv"));
+    QCOMPARE(RunsInstalled(prefix.bin()), installed);
+    QTemporaryDir elsewhere;
+    const QString folders[] = {
+        elsewhere.path(), prefix.bin(), prefix.share(), prefix.path(), elsewhere.path() + QStringLiteral("/gone"),
+        QString()};
+    const QStringList names = {"outside", "bin", "share", "prefix", "missing", "none"};
+    const QString last = folders[names.indexOf(lastUsed)];
+    const QString want = expected == QLatin1String("usual") ? prefix.bin()
+        : expected == QLatin1String("outside")              ? elsewhere.path()
+                                                            : QDir::homePath();
+    QCOMPARE(FileDialogFolder(prefix.bin(), usual ? prefix.bin() : QString(), last), want);
+}
 
 void TestDataDirs::programDirectoryThenInstalledDataDirectory()
 {

@@ -1,4 +1,5 @@
 // Finding mountains by what the user types.
+#include "core/mountain_reader.h"
 #include "core/mountain_search.h"
 #include "core/state.h"
 
@@ -25,6 +26,8 @@ const Row kRows[] = {
     {"八ヶ岳", "やつがたけ", "赤岳", "あかだけ", 2899},
     {"大山", "おおやま", "", "", 1252},
     {"Mt.Fuji2", "ふじ", "", "", 10},
+    {"剱岳", "つるぎだけ", "", "", 2999},
+    {"御嶽山", "おんたけさん", "", "", 3067},
 };
 
 std::unique_ptr<State> Database()
@@ -58,6 +61,8 @@ private slots:
     void matches();
     void orderIsWholeThenPrefixThenSubstringThenElevation();
     void largestDatabase();
+    void sampleDatabase_data();
+    void sampleDatabase();
     void rebuildFollowsTheDatabase();
 };
 
@@ -81,6 +86,17 @@ void TestMountainSearch::matches_data()
     QTest::newRow("katakana name by hiragana") << "にせこ" << QStringList{"ニセコアンヌプリ"};
     QTest::newRow("full-width latin and digits") << "ｍｔ．ｆｕｊｉ２" << QStringList{"Mt.Fuji2"};
     QTest::newRow("spaces ignored") << " やり がたけ " << QStringList{yari};
+    QTest::newRow("romaji, hepburn") << "yarigatake" << QStringList{yari};
+    QTest::newRow("romaji, kunrei, spaced, upper case") << "TU RU GI" << QStringList{"剱岳"};
+    QTest::newRow("romaji prefix") << "tsuru" << QStringList{"剱岳"};
+    QTest::newRow("romaji substring") << "takesan" << QStringList{"御嶽山"};
+    QTest::newRow("romaji of an alias reading") << "hoki" << QStringList{"大山"};
+    QTest::newRow("romaji long vowel") << "Ōyama" << QStringList{"大山"};
+    QTest::newRow("variant 劔") << "劔岳" << QStringList{"剱岳"};
+    QTest::newRow("variant 剣") << "剣岳" << QStringList{"剱岳"};
+    QTest::newRow("variant 釼") << "釼" << QStringList{"剱岳"};
+    QTest::newRow("variant 岳 for 嶽") << "御岳山" << QStringList{"御嶽山"};
+    QTest::newRow("variant 澤") << "丹澤山" << QStringList{"丹沢山<蛭ヶ岳>"};
     QTest::newRow("no match") << "富士山" << QStringList{};
     QTest::newRow("empty") << "" << QStringList{};
     QTest::newRow("only spaces") << "　 " << QStringList{};
@@ -142,6 +158,70 @@ void TestMountainSearch::largestDatabase()
     QCOMPARE(nines[0].index, 1999);
     QCOMPARE(nines.last().index, 199);
     QCOMPARE(index.find(QStringLiteral("やま")).size(), 200);  // the default limit
+}
+
+// What hikers type, on the bundled sample: the mountain they mean first (or,
+// for a name shared by many summits, among the rows).
+void TestMountainSearch::sampleDatabase_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("first");
+    QTest::newRow("tsurugi") << "tsurugi"
+                             << "剱岳" << true;
+    QTest::newRow("TSURUGI") << "TSURUGI"
+                             << "剱岳" << true;
+    QTest::newRow("tu ru gi") << "tu ru gi"
+                              << "剱岳" << true;
+    QTest::newRow("yarigatake") << "yarigatake"
+                                << "槍ヶ岳" << true;
+    QTest::newRow("kitadake") << "kitadake"
+                              << "北岳" << true;
+    QTest::newRow("ontake") << "ontake"
+                            << "御嶽山<剣ヶ峰>" << false;
+    QTest::newRow("劔岳") << "劔岳"
+                          << "剱岳" << true;
+    QTest::newRow("御岳山 for 御嶽山") << "御岳山"
+                                       << "御嶽山<剣ヶ峰>" << false;
+    // The famous-mountain books' names, aliases of the summits they name.
+    QTest::newRow("八ヶ岳") << "八ヶ岳"
+                            << "赤岳" << true;
+    QTest::newRow("甲斐駒ヶ岳") << "甲斐駒ヶ岳"
+                                << "駒ヶ岳" << true;
+    QTest::newRow("木曽駒ヶ岳 by reading") << "きそこま"
+                                           << "駒ヶ岳" << true;
+    QTest::newRow("鳳凰山") << "鳳凰山"
+                            << "観音ヶ岳" << true;
+    QTest::newRow("九重山") << "九重山"
+                            << "くじゅう連山<中岳>" << true;
+    QTest::newRow("後方羊蹄山") << "後方羊蹄山"
+                                << "羊蹄山" << true;
+    QTest::newRow("後方羊蹄山 by romaji") << "shiribeshi"
+                                          << "羊蹄山" << true;
+    QTest::newRow("穂高岳") << "穂高岳"
+                            << "奥穂高岳" << true;
+    QTest::newRow("大峰山") << "大峰山"
+                            << "八経ヶ岳" << true;
+    QTest::newRow("桜島") << "桜島"
+                          << "御岳" << true;
+}
+
+void TestMountainSearch::sampleDatabase()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, name);
+    QFETCH(bool, first);
+    static const std::unique_ptr<State> sample = [] {
+        auto s = std::make_unique<State>();
+        s->MtDataFile = QStringLiteral(KUMORO_SOURCE_DIR "/data/Yamdat.csv");
+        ReadMtData(*s);
+        return s;
+    }();
+    QVERIFY(sample->MtCount > 1000);
+    MountainSearchIndex index;
+    index.rebuild(*sample);
+    const QStringList names = Names(*sample, index.find(query));
+    QVERIFY2(first ? names.value(0) == name : names.contains(name), qPrintable(names.mid(0, 5).join(u' ')));
 }
 
 void TestMountainSearch::rebuildFollowsTheDatabase()

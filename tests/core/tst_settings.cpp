@@ -508,7 +508,6 @@ void TestSettings::interruptedSaveLeftoversRemoved()
             QDir(dir).rmdir(name);
 }
 
-QTEST_GUILESS_MAIN(TestSettings)
 void TestSettings::anotherInstancesChangesSurviveExit()
 {
     WriteStore("[Kumoro]\nMapDir=/maps/\nMtDataFile=/data/Yamdat.csv\n[Disp]\nDispX0=9000000\nDispY0=150000\n");
@@ -554,4 +553,5 @@ void TestSettings::anotherInstancesChangesSurviveExit()
     QCOMPARE(StoreBytes(), first);
 }
 
+QTEST_GUILESS_MAIN(TestSettings)
 #include "tst_settings.moc"

@@ -74,6 +74,7 @@ void TestSettingsSanitiser::viewRectangle_data()
     QTest::newRow("first-run corner at 16") << FirstRun << 16 << false;                       // Ex_Level=16 alone
     QTest::newRow("corner on the east edge") << Rect{10191600, 165600, 10478880, 153630} << 1 << false;
     QTest::newRow("full view at 4") << Level1 << 4 << true;  // as when no view is stored
+    QTest::newRow("zoomed out from 16, rounded") << Rect{9197923, 133515, 9269739, 130523} << 4 << true;
     QTest::newRow("magnification 5") << Level1 << 5 << true;
     QTest::newRow("whole world at 16") << Rect{8618400, 165600, 10191600, 93600} << 16 << false;
 }

@@ -1,6 +1,7 @@
 // The climb log in the windows: the detail window's row, the extraction
 // dialog's criterion and the record window.
 #include "child_widget.h"
+#include "core/climb_log.h"
 #include "core/climb_log_file.h"
 #include "core/climb_log_watch.h"
 #include "core/climb_store.h"
@@ -71,6 +72,10 @@ private slots:
     void recordWindowShowsProgressAndTable();
     void recordWindowSortsAndCentres();
     void recordWindowWritesCsv();
+    void wholeDateTyped_data();
+    void wholeDateTyped();
+    void f1AndEscapeLikeTheDialogs_data();
+    void f1AndEscapeLikeTheDialogs();
 
 private:
     void clickDetail(int plot);
@@ -196,7 +201,7 @@ void TestClimbWindows::detailRowKeepsAnEditWhenTheWindowCloses()
     QTest::keyClicks(row->txtMemo, QStringLiteral("momiji"));
     row->dtpTozan->setDate(QDate(2020, 10, 2));
     main.reset();  // before the edit settled
-    const ClimbEntry& entry = ReadClimbLog(logFile).log.entries()[0];
+    const ClimbEntry entry = ReadClimbLog(logFile).log.entries()[0];
     QCOMPARE(entry.Memo, QStringLiteral("momiji"));
     QCOMPARE(entry.Date, QDate(2020, 10, 2));
 }
@@ -348,6 +353,10 @@ void TestClimbWindows::recordWindowShowsProgressAndTable()
     QCOMPARE(window.lblProgress[1]->text(), QStringLiteral("日本二百名山 0 / 1"));
     QCOMPARE(window.lblProgress[2]->text(), QStringLiteral("登頂した山 合計 2"));
     QCOMPARE(window.grdClimbs->rowCount(), 2);
+    // Where each summit lies, as the database writes it.
+    window.grdClimbs->sortItems(frmClimbs::ColDate, Qt::DescendingOrder);
+    QCOMPARE(window.grdClimbs->item(0, frmClimbs::ColLat)->text(), QStringLiteral("35.4510"));
+    QCOMPARE(window.grdClimbs->item(0, frmClimbs::ColLon)->text(), LonText(s->MtData[1].Lon));
 
     QVERIFY(MarkClimbed(*s, s->MtData[3], QDate(2022, 9, 1), QString()).ok);
     window.Refresh();
@@ -392,12 +401,97 @@ void TestClimbWindows::recordWindowWritesCsv()
     QCOMPARE(lines.size(), 3);
     QVERIFY(lines[1].startsWith(QStringLiteral("\"2022-09-01\",\"空木岳\"")));
     QVERIFY(lines[2].startsWith(QStringLiteral("\"2021-07-01\",\"駒ヶ岳\"")));
+    // Confirmed in the window's own line, not in a message box.
+    QVERIFY(platform.messages.empty());
+    QVERIFY(window.lblStatus->toolTip().startsWith(QStringLiteral("CSVファイルに書き出しました（2山）：")));
+    QVERIFY(window.lblStatus->toolTip().endsWith(out));
 
-    // Cancel writes nothing; a folder as target gives a message.
+    // Cancel writes nothing; the next dialog starts in the folder used last.
     window.cmdCsv->click();
+    QCOMPARE(platform.saveFileRequests.size(), size_t(2));
+    QCOMPARE(platform.saveFileRequests[1].initialDir, dir.path());
+    // A folder as target gives a message and no confirmation.
     platform.saveFileAnswers << dir.path();
     window.cmdCsv->click();
     QCOMPARE(platform.messages.size(), size_t(1));
+    QVERIFY(window.lblStatus->text().isEmpty());
+}
+
+void TestClimbWindows::wholeDateTyped_data()
+{
+    QTest::addColumn<int>("section");  // where the typing begins
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QDate>("date");
+    const int year = QDateTimeEdit::YearSection, day = QDateTimeEdit::DaySection;
+    QTest::newRow("ISO, in the day") << day << "2023-08-10" << QDate(2023, 8, 10);
+    QTest::newRow("ISO, in the year") << year << "2023-08-10" << QDate(2023, 8, 10);
+    QTest::newRow("slashes, short month") << day << "2023/8/10" << QDate(2023, 8, 10);
+    QTest::newRow("short day, then Enter") << day << "2023/8/1\n" << QDate(2023, 8, 1);
+    QTest::newRow("full-width") << day << "２０２３／８／１０" << QDate(2023, 8, 10);
+    QTest::newRow("after a slip") << day << "9 2019-05-03" << QDate(2019, 5, 3);
+    QTest::newRow("the day alone, as before") << day << "15" << QDate(2021, 7, 15);
+}
+
+void TestClimbWindows::wholeDateTyped()
+{
+    QFETCH(int, section);
+    QFETCH(QString, keys);
+    QFETCH(QDate, date);
+    QVERIFY(MarkClimbed(*s, s->MtData[1], QDate(2021, 7, 1), QString()).ok);
+    clickDetail(1);
+    QDateEdit* edit = main->findChild<frmMtDat*>()->climb->dtpTozan;
+    QCOMPARE(edit->date(), QDate(2021, 7, 1));
+    edit->setFocus();
+    edit->setSelectedSection(QDateTimeEdit::Section(section));
+    for (QChar c : keys) {
+        if (c == u'\n')
+            QTest::keyClick(edit, Qt::Key_Return);
+        else if (c.unicode() < 0x80)
+            QTest::keyClick(edit, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QCOMPARE(edit->date(), date);
+    // Written to the log as any change of the date is, once it settles.
+    QTRY_COMPARE(s->Climbs.find(s->MtData[1])->Date, date);
+}
+
+void TestClimbWindows::f1AndEscapeLikeTheDialogs_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("topic");
+    QTest::newRow("detail window") << QStringLiteral("frmMtDat") << 20;
+    QTest::newRow("record window") << QStringLiteral("frmClimbs") << 22;
+}
+
+void TestClimbWindows::f1AndEscapeLikeTheDialogs()
+{
+    QFETCH(QString, window);
+    QFETCH(int, topic);
+    QVERIFY(MarkClimbed(*s, s->MtData[1], QDate(2021, 7, 1), QString()).ok);
+    QWidget* form = nullptr;
+    QWidget* focus = nullptr;
+    if (window == QLatin1String("frmMtDat")) {
+        clickDetail(1);
+        form = main->findChild<frmMtDat*>();
+        focus = form->findChild<QPlainTextEdit*>();
+    } else {
+        auto* climbs = new frmClimbs(*s, platform, main.get());
+        climbs->show();
+        form = climbs;
+        focus = climbs->grdClimbs;
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_F1);
+    QCOMPARE(platform.helps.size(), size_t(1));
+    QCOMPARE(platform.helps[0].window, window);
+    QCOMPARE(platform.helps[0].command, HelpCommand::Context);
+    QCOMPARE(platform.helps[0].data, topic);
+    QVERIFY(form->isVisible());
+
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QVERIFY(!form->isVisible());
 }
 
 QTEST_MAIN(TestClimbWindows)

@@ -33,6 +33,35 @@ private slots:
         QCOMPARE(FitInside(QRect(1200, 0, 400, 300), QRect(1280, 30, 1024, 738)), QRect(1280, 30, 400, 300));
     }
 
+    // The detail window (508 x 389) beside the main window (558 x 474 at the
+    // first run).
+    void placeBeside_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<QPoint>("at");
+        const QRect large(0, 0, 1280, 1024), small(0, 0, 800, 600);
+        QTest::newRow("first run, large screen: right") << large << QRect(0, 0, 558, 474) << QPoint(558, 0);
+        QTest::newRow("near the right edge: left") << large << QRect(700, 100, 558, 474) << QPoint(192, 100);
+        QTest::newRow("right and left full: below") << large << QRect(400, 20, 558, 474) << QPoint(400, 494);
+        QTest::newRow("low on the screen: top kept on it") << large << QRect(0, 800, 558, 224) << QPoint(558, 635);
+        QTest::newRow("small screen: the far corner") << small << QRect(0, 0, 558, 474) << QPoint(292, 211);
+        QTest::newRow("small screen, narrow owner at the right: left")
+            << small << QRect(510, 100, 290, 474) << QPoint(2, 100);
+        QTest::newRow("second screen with a panel")
+            << QRect(1280, 30, 1024, 738) << QRect(1280, 30, 400, 474) << QPoint(1680, 30);
+    }
+
+    void placeBeside()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, owner);
+        QFETCH(QPoint, at);
+        const QSize size(508, 389);
+        QCOMPARE(PlaceBeside(owner, size, screen), at);
+        QVERIFY(screen.contains(QRect(at, size)));
+    }
+
     void placedWithoutFrameCoversTheOuterRectangle()
     {
         QWidget w;

@@ -183,6 +183,75 @@ private slots:
         QTest::newRow("ideographic space") << "\u3000２\u3000５００" << 2500;
         QTest::newRow("full-width unit after number") << "１２００ｍ" << 1200;
         QTest::newRow("full-width point is not a point") << "２５００．５" << 2500;
+        // Thousands separators as people write them.
+        QTest::newRow("thousands separator") << "2,500" << 2500;
+        QTest::newRow("full-width thousands separator") << "２，５００" << 2500;
+        QTest::newRow("separator and unit") << "3,776m" << 3776;
+        QTest::newRow("negative with separator") << "-1,200" << -1200;
+        QTest::newRow("a comma after the number ends it") << "2,m" << 2;
+        QTest::newRow("a comma before the number ends it") << ",500" << 0;
+    }
+
+    void elevationHint_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<QString>("low");
+        QTest::addColumn<QString>("high");
+        QTest::addColumn<QString>("hint");  // empty: no hint
+        QTest::addColumn<bool>("lowRed");
+        QTest::addColumn<bool>("highRed");
+        const QString notNumber = QStringLiteral("標高には数値を入力して下さい");
+        const QString crossed = QStringLiteral("標高の下限が上限より大きくなっています");
+        QTest::newRow("plain bounds") << true << "1000"
+                                      << "2000"
+                                      << "" << false << false;
+        QTest::newRow("separators and units") << true << "１，０００ｍ"
+                                              << "2,000 m"
+                                              << "" << false << false;
+        QTest::newRow("equal bounds") << true << "1500"
+                                      << "1500"
+                                      << "" << false << false;
+        QTest::newRow("letters in the minimum") << true << "abc"
+                                                << "2000" << notNumber << true << false;
+        QTest::newRow("a number and more") << true << "0"
+                                           << "2000m以上" << notNumber << false << true;
+        QTest::newRow("empty maximum") << true << "0"
+                                       << "" << notNumber << false << true;
+        QTest::newRow("minimum above maximum") << true << "3,000"
+                                               << "2000" << crossed << true << true;
+        QTest::newRow("not asked for: no hint") << false << "abc"
+                                                << "-"
+                                                << "" << false << false;
+    }
+
+    void elevationHint()
+    {
+        QFETCH(bool, on);
+        QFETCH(QString, low);
+        QFETCH(QString, high);
+        QFETCH(QString, hint);
+        QFETCH(bool, lowRed);
+        QFETCH(bool, highRed);
+        frmDatExt dlg(*s_, platform_);
+        auto* hintLabel = Child<QLabel>(&dlg, "lblHyokoHint");
+        auto* lowField = Child<QLineEdit>(&dlg, "txtHyokoL");
+        auto* highField = Child<QLineEdit>(&dlg, "txtHyokoH");
+        QVERIFY(hintLabel->isHidden());
+        QVERIFY(lowField->styleSheet().isEmpty() && highField->styleSheet().isEmpty());
+        Child<QCheckBox>(&dlg, "chkHyoko")->setChecked(on);
+        lowField->setText(low);
+        highField->setText(high);
+        QCOMPARE(!hintLabel->isHidden(), !hint.isEmpty());
+        if (!hint.isEmpty())
+            QCOMPARE(hintLabel->text(), hint);
+        QCOMPARE(!lowField->styleSheet().isEmpty(), lowRed);
+        QCOMPARE(!highField->styleSheet().isEmpty(), highRed);
+
+        // Put right, the marks go.
+        lowField->setText(QStringLiteral("0"));
+        highField->setText(QStringLiteral("4000"));
+        QVERIFY(hintLabel->isHidden());
+        QVERIFY(lowField->styleSheet().isEmpty() && highField->styleSheet().isEmpty());
     }
 
     void elevationText()

@@ -166,7 +166,7 @@ private slots:
         QVERIFY(!Box(&again, 0)->isEnabled());
     }
 
-    void helpOnlyFromTheHelpButton()
+    void helpFromF1AnywhereAndTheButton()
     {
         frmDispSet dlg(*s_, platform_);
         dlg.show();
@@ -176,12 +176,12 @@ private slots:
 
         set->setFocus();
         QTest::keyClick(set, Qt::Key_F1);
-        QVERIFY(platform_.helps.empty());
+        QCOMPARE(platform_.helps.size(), size_t(1));
 
         help->setFocus();
         QTest::keyClick(help, Qt::Key_F1);
         help->click();
-        QCOMPARE(platform_.helps.size(), size_t(2));
+        QCOMPARE(platform_.helps.size(), size_t(3));
         for (const RecordedHelp& h : platform_.helps) {
             QCOMPARE(h.window, QStringLiteral("frmDispSet"));
             QCOMPARE(h.helpFile, QStringLiteral("Kumoro.HLP"));

@@ -4,11 +4,13 @@
 #include "dialogs/engraved.h"
 #include "dialogs/frmMtDat.h"
 #include "dialogs/panel_fit.h"
+#include "dialogs/window_geometry.h"
 #include "recording_platform.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -55,6 +57,7 @@ private slots:
     void unknownCodesGiveEmptyPanels();
     void activationWithoutPlottedPointKeepsContents();
     void firstShowLoadsAtStoredGeometry();
+    void withoutStoredPlaceBesideTheMainWindow();
     void returnHidesAndRecordsTopLeftThenRefills();
     void recordGeometryTakesAllFour();
 
@@ -320,6 +323,29 @@ void TestFrmMtDat::firstShowLoadsAtStoredGeometry()
     click(1);
     QVERIFY(form->isLoaded());
     QCOMPARE(form->frameGeometry().topLeft(), QPoint(50, 20));
+}
+
+void TestFrmMtDat::withoutStoredPlaceBesideTheMainWindow()
+{
+    // The first run's place (0, 0): beside the main window, never over it.
+    s->MtDat_Top = 0;
+    s->MtDat_Left = 0;
+    main->setGeometry(10, 10, 200, 150);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+    click(2);
+    const QRect screen = main->screen()->availableGeometry();
+    const QRect frame = form->frameGeometry();
+    QCOMPARE(frame.topLeft(), PlaceBeside(main->frameGeometry(), frame.size(), screen));
+    QVERIFY(!frame.intersects(main->frameGeometry()));
+    QVERIFY(screen.contains(frame));
+
+    // A place of its own is kept, even over the main window.
+    form->close();
+    s->MtDat_Top = 240;
+    s->MtDat_Left = 360;
+    click(1);
+    QCOMPARE(form->frameGeometry().topLeft(), QPoint(30, 20));
 }
 
 void TestFrmMtDat::returnHidesAndRecordsTopLeftThenRefills()

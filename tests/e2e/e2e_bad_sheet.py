@@ -15,7 +15,6 @@ Exit status 0 on success, 1 on failure, 77 when Xvfb is not installed.
 """
 import configparser
 import os
-import subprocess
 import sys
 import time
 
@@ -111,25 +110,7 @@ def scenario(s, exe, work):
     print("one click, one warning, one OK")
 
     # Exit by the File menu.
-    def ended():
-        try:
-            s.app.wait(WAIT / 4)
-            return True
-        except subprocess.TimeoutExpired:
-            return False
-    for _ in range(3):
-        s.xdo("windowfocus", "--sync", main)
-        s.xdo("key", "alt+f")
-        time.sleep(0.4)
-        s.xdo("key", "x")
-        if ended():
-            break
-        s.xdo("key", "Escape")
-        s.xdo("key", "Escape")
-    else:
-        raise Failure("Exit did not end the program (%s)" % s.save_shot(s.screenshot(), "exit"))
-    if s.app.returncode != 0:
-        raise Failure("the program ended with status %d after Exit" % s.app.returncode)
+    s.exit_by_menu(main)
 
     ini = configparser.ConfigParser(interpolation=None)
     ini.optionxform = str

@@ -156,18 +156,7 @@ def scenario(s, exe, work):
     shown(PAGES["contents"], "the contents")
     time.sleep(1.0)  # a last paint of the page
 
-    for _ in range(3):
-        s.xdo("windowfocus", "--sync", main)
-        s.xdo("key", "alt+f")
-        time.sleep(0.4)
-        s.xdo("key", "x")
-        try:
-            s.app.wait(WAIT / 4)
-            break
-        except subprocess.TimeoutExpired:
-            s.xdo("key", "Escape")
-    else:
-        raise Failure("Exit did not end the program")
+    s.exit_by_menu(main, check_status=False)
     shutil.copy(trace, os.path.join(s.artefacts, "trace.txt"))
 
     allowed = [app, data, config, os.path.join(work, "data-home"), runtime]

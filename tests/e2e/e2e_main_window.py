@@ -216,6 +216,25 @@ class Session:
         self.app_log = open(os.path.join(self.artefacts, "kumoro.log"), "a")
         self.app = subprocess.Popen([exe], env=e, cwd=self.work, stdout=self.app_log, stderr=subprocess.STDOUT)
 
+    def exit_by_menu(self, main, check_status=True):
+        """ﾌｧｲﾙ > 終了 by its access keys, tried again when a key was lost;
+        the program must end (with status 0 when check_status)."""
+        for _ in range(3):
+            self.xdo("windowfocus", "--sync", main)
+            self.xdo("key", "alt+f")
+            time.sleep(0.4)
+            self.xdo("key", "x")
+            try:
+                self.app.wait(WAIT / 4)
+                break
+            except subprocess.TimeoutExpired:
+                self.xdo("key", "Escape")
+                self.xdo("key", "Escape")
+        else:
+            raise Failure("Exit did not end the program (%s)" % self.save_shot(self.screenshot(), "exit"))
+        if check_status and self.app.returncode != 0:
+            raise Failure("the program ended with status %d after Exit" % self.app.returncode)
+
     def check_app_alive(self):
         if self.app is not None and self.app.poll() is not None:
             raise Failure("the program ended unexpectedly with status %d" % self.app.returncode)
@@ -733,7 +752,24 @@ def scenario(s, exe, work):
                       % (mx, my, box, s.save_shot(shot, "search-label")))
     print("槍ヶ岳 found by typing やりがたけ: marker at %d,%d of the view" % (mx, my))
 
-    # --- One wheel notch towards the user: one arrow click down ------------
+    # --- Esc closes the result list under the box --------------------------
+    def list_shown():
+        shot = s.screenshot()
+        background = shot.getpixel(v.client(540, 100))
+        covered = sum(shot.getpixel(v.client(x, y)) != background
+                      for x in range(440, 540, 5) for y in range(330, 360, 3))
+        return covered > 50
+    if not list_shown():
+        raise Failure("search: no result list under the box (%s)" % s.save_shot(s.screenshot(), "no-list"))
+    s.xdo("key", "Escape")
+    deadline = time.time() + WAIT
+    while list_shown():
+        if time.time() > deadline:
+            raise Failure("Esc left the result list open (%s)" % s.save_shot(s.screenshot(), "list-open"))
+        time.sleep(0.1)
+    print("Esc closed the search result list")
+
+    # --- One wheel notch towards the user: three arrow clicks down ---------
     def quiet_spot(plots):
         # A place of the view with no marker in reach, so hovering there
         # hides the name label.
@@ -743,9 +779,9 @@ def scenario(s, exe, work):
         raise Failure("fixture: no place of the view lies away from the markers")
     s.xdo("mousemove", *v.screen(*quiet_spot(plots)))
     s.xdo("click", 5)
-    rw = km.vscroll(rc, vv + 1, 4)
+    rw = km.vscroll(rc, vv + 3, 4)
     expected, plots = view(rw, 4, shown=famous)
-    v.wait_view(expected, "one wheel notch down")
+    v.wait_view(expected, "one wheel notch down: three arrow clicks")
 
     # --- One drag: the map follows the pointer -----------------------------
     grab = quiet_spot(plots)
@@ -758,7 +794,7 @@ def scenario(s, exe, work):
         s.xdo("mousemove", *v.screen(grab[0] + by[0] * k // 4, grab[1] + by[1] * k // 4))
         time.sleep(0.05)
     s.xdo("mouseup", 1)
-    hd, vd = km.drag_values(h, vv + 1, by[0], by[1], 4)
+    hd, vd = km.drag_values(h, vv + 3, by[0], by[1], 4)
     rd = km.vscroll(km.hscroll(rw, hd, 4), vd, 4)
     expected, _ = view(rd, 4, shown=famous)
     v.wait_view(expected, "after a drag by %d,%d" % by)

@@ -143,8 +143,12 @@ def centre_values(level, lat, lon):
 
 
 def drag_values(h0, v0, dx, dy, level):
-    """The scroll values a drag by (dx, dy) view pixels asks for."""
-    return rnd(h0 - dx * U / level / 60), rnd(v0 - dy * V / level / 60)
+    """The scroll values a drag by (dx, dy) view pixels asks for: the
+    horizontal one nearest the pointer's wish with the west edge on a whole
+    sheet pixel."""
+    wish = h0 - dx * U / level / 60
+    edge = rnd((WORLD_X0 + 60 * wish) / U) * U
+    return rnd((edge - WORLD_X0) / 60), rnd(v0 - dy * V / level / 60)
 
 
 # --- Drawing ----------------------------------------------------------------
