@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
+    <name>GpsProfile</name>
+    <message>
+        <source>標高の記録がありません</source>
+        <translation>No elevations recorded</translation>
+    </message>
+</context>
+<context>
     <name>MountainListDock</name>
     <message>
         <source>山リスト</source>
@@ -620,6 +627,105 @@ So that the original file is not overwritten, climbs are not saved while Kumoro 
     </message>
 </context>
 <context>
+    <name>frmGpsLogs</name>
+    <message>
+        <source>GPSログ</source>
+        <translation>GPS Logs</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>距離(km)</source>
+        <translation>Dist.(km)</translation>
+    </message>
+    <message>
+        <source>登り(m)</source>
+        <translation>Up(m)</translation>
+    </message>
+    <message>
+        <source>下り(m)</source>
+        <translation>Down(m)</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>地図で表示</source>
+        <translation>Show on Map</translation>
+    </message>
+    <message>
+        <source>通過した山</source>
+        <translation>Summits passed</translation>
+    </message>
+    <message>
+        <source>山名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>標高</source>
+        <translation>Elevation</translation>
+    </message>
+    <message>
+        <source>通過時刻</source>
+        <translation>Passed at</translation>
+    </message>
+    <message>
+        <source>距離(m)</source>
+        <translation>Dist.(m)</translation>
+    </message>
+    <message>
+        <source>登頂済みにする</source>
+        <translation>Mark Climbed</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>見つかりません</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>（登頂済み）</source>
+        <translation>(climbed)</translation>
+    </message>
+    <message>
+        <source>%1 座</source>
+        <translation>%1 summits</translation>
+    </message>
+    <message>
+        <source>%1 座を %2 の登頂として記録します。<byte value="xd"/>
+%3<byte value="xd"/>
+よろしいですか？</source>
+        <translation>Records %1 summits as climbed on %2.<byte value="xd"/>
+%3<byte value="xd"/>
+Continue?</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>GPSログ %1</source>
+        <translation>GPS log %1</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>拡大</source>
@@ -787,6 +893,18 @@ with the command File - Read Data.</translation>
         <source>CSVで書き出し(&amp;C)...</source>
         <translation>Export &amp;CSV...</translation>
     </message>
+    <message>
+        <source>GPSログを開く</source>
+        <translation>Open GPS Logs</translation>
+    </message>
+    <message>
+        <source>GPSログを開く(&amp;T)...</source>
+        <translation>Open GPS &amp;Track...</translation>
+    </message>
+    <message>
+        <source>GPSログ(&amp;G)</source>
+        <translation>GPS Lo&amp;gs</translation>
+    </message>
 </context>
 <context>
     <name>frmMtDat</name>
@@ -857,6 +975,58 @@ with the command File - Read Data.</translation>
     <message>
         <source>別名</source>
         <translation>Alias</translation>
+    </message>
+</context>
+<context>
+    <name>gps_logs</name>
+    <message>
+        <source>設定を保存できませんでした。<byte value="xd"/>
+</source>
+        <translation>The settings could not be saved.<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>gpx_reader</name>
+    <message>
+        <source>GPSログを読めません。</source>
+        <translation>The GPS log cannot be read.</translation>
+    </message>
+    <message>
+        <source>GPXのファイルではありません。</source>
+        <translation>Not a GPX file.</translation>
+    </message>
+    <message>
+        <source>XMLのファイルではありません。</source>
+        <translation>Not an XML file.</translation>
+    </message>
+    <message>
+        <source>%1 行目でXMLが壊れています。</source>
+        <translation>The XML is broken at line %1.</translation>
+    </message>
+    <message>
+        <source>位置の記録がありません。</source>
+        <translation>No positions recorded.</translation>
+    </message>
+    <message>
+        <source>%1 行目の緯度経度が範囲外です。</source>
+        <translation>Latitude or longitude out of range at line %1.</translation>
+    </message>
+    <message>
+        <source>ファイルが見つかりません。</source>
+        <translation>The file is not found.</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません。</source>
+        <translation>Not a regular file.</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます（上限 64 MB）。</source>
+        <translation>The file is too large (at most 64 MB).</translation>
+    </message>
+    <message>
+        <source>読み込み中にエラーが発生しました。</source>
+        <translation>An error occurred while reading.</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,7 @@ QWidget* makeLine(QWidget* parent, int x1, int x2, int y, QRgb colour)
 
 frmMain::frmMain(State& s, Platform& platform) : s_(s), platform_(platform)
 {
+    setAcceptDrops(true);  // GPS logs dropped on the window are opened
     setWindowTitle(QStringLiteral("Kumoro"));
     setWindowIcon(KumoroIcon());
     QFont f(QStringLiteral("IPAGothic"));

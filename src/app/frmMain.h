@@ -27,6 +27,7 @@ class QMenu;
 class QToolButton;
 class frmClimbs;
 class frmFileSet;
+class frmGpsLogs;
 class frmMtDat;
 class MapInputController;
 class MarkRing;
@@ -66,6 +67,7 @@ public:
     QMenu* mnuFile = nullptr;
     QAction* mnuFile_Read = nullptr;
     QAction* mnuGpx = nullptr;
+    QAction* mnuGpsOpen = nullptr;      // ﾌｧｲﾙ > GPSログを開く
     QAction* mnuSavePicture = nullptr;  // what 複写 copies, as a PNG file
     QAction* mnuExit = nullptr;
     QMenu* mnuDisp = nullptr;
@@ -73,6 +75,7 @@ public:
     QAction* mnuSmall = nullptr;
     QAction* mnuDispExtract = nullptr;
     QAction* mnuClimbs = nullptr;
+    QAction* mnuGpsLogs = nullptr;  // 表示 > GPSログ
     QAction* mnuFind = nullptr;
     QAction* mnuSanmei = nullptr;    // 山名を表示: the names at the current magnification
     QAction* mnuScaleBar = nullptr;  // 縮尺ﾊﾞｰ: the scale bar at every magnification
@@ -107,6 +110,11 @@ public:
     // it is hidden).
     int listWidthGrown() const;
 
+    frmGpsLogs* gpsLogsWindow() const;
+
+    // Opens GPS logs as the menu command and a drop on the window do.
+    void OpenGpsLogFiles(const QStringList& paths);
+
 signals:
     // The main window has unloaded: the program ends.
     void unloaded();
@@ -114,6 +122,8 @@ signals:
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     friend class HandlerScope;
@@ -238,6 +248,13 @@ private:
     void ClimbLogChangedElsewhere();
     void OpenClimbLogAtStart();
 
+    // GPS logs (frmMain_gps.cpp).
+    void mnuGpsOpen_Click();
+    void mnuGpsLogs_Click();
+    void GpsLogsChanged();
+    void frmGpsLogs_ShowOnMap(int log);
+    void RestoreGpsLogsAtStart();
+
     void DispMapView();  // DispMap with the view rectangle
     void ForgetWaku();   // erase a drawn frame before a redraw
     // The detail window (frmMain_detail.cpp).
@@ -259,6 +276,7 @@ private:
     QPointer<frmMtDat> mtDat_;
     QPointer<frmFileSet> fileSet_;
     QPointer<frmClimbs> climbs_;
+    QPointer<frmGpsLogs> gpsLogs_;
     ClimbLogWatch* climbWatch_ = nullptr;
 
     // Activation events that arrive while a handler runs (a message box or

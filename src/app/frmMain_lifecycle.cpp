@@ -75,6 +75,7 @@ void frmMain::Form_Load()
     OpenClimbLogAtStart();
     RefillList();
     ApplyListSettings();
+    RestoreGpsLogsAtStart();
 
     // 12, 13. The first complete view.
     DispMapView();

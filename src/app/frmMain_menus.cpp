@@ -36,6 +36,7 @@ void frmMain::BuildMenus()
     mnuFile_Read = mnuFile->addAction(QCoreApplication::translate("frmMain", "ﾃﾞｰﾀ読み込み(&D)..."));
     mnuGpx = mnuFile->addAction(QCoreApplication::translate("frmMain", "GPXで書き出し(&G)..."));
     mnuSavePicture = mnuFile->addAction(QCoreApplication::translate("frmMain", "地図を画像で保存(&P)..."));
+    mnuGpsOpen = mnuFile->addAction(QCoreApplication::translate("frmMain", "GPSログを開く(&T)..."));
     mnuFile->addSeparator();
     mnuExit = mnuFile->addAction(QCoreApplication::translate("frmMain", "終了(&X)"));
 
@@ -45,6 +46,7 @@ void frmMain::BuildMenus()
     mnuDisp->addSeparator();
     mnuDispExtract = mnuDisp->addAction(QCoreApplication::translate("frmMain", "抽出(&E)"));
     mnuClimbs = mnuDisp->addAction(QCoreApplication::translate("frmMain", "登頂記録(&K)..."));
+    mnuGpsLogs = mnuDisp->addAction(QCoreApplication::translate("frmMain", "GPSログ(&G)"));
     mnuDisp->addSeparator();
     mnuFind = mnuDisp->addAction(QCoreApplication::translate("frmMain", "山を検索(&F)"));
     mnuFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
@@ -91,6 +93,8 @@ void frmMain::BuildMenus()
     connectHandler(mnuFile_Read, &QAction::triggered, &frmMain::mnuFile_Read_Click);
     connectHandler(mnuGpx, &QAction::triggered, &frmMain::mnuGpx_Click);
     connectHandler(mnuSavePicture, &QAction::triggered, &frmMain::mnuSavePicture_Click);
+    connectHandler(mnuGpsOpen, &QAction::triggered, &frmMain::mnuGpsOpen_Click);
+    connectHandler(mnuGpsLogs, &QAction::triggered, &frmMain::mnuGpsLogs_Click);
     connectHandler(mnuExit, &QAction::triggered, &frmMain::mnuExit_Click);
     connectHandler(mnuDisp, &QMenu::aboutToShow, &frmMain::mnuDisp_Click);
     connectHandler(mnuBig, &QAction::triggered, &frmMain::cmdMapBig_Click);

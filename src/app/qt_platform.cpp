@@ -99,6 +99,23 @@ QString QtPlatform::openFile(const OpenFileRequest& request)
     return dialog.selectedFiles().constFirst();
 }
 
+QStringList QtPlatform::openFiles(const OpenFileRequest& request)
+{
+    const QString filter = request.filterDescription + QStringLiteral(" (") + request.pattern + QLatin1Char(')');
+    QFileDialog dialog(mainWindow_.data(), request.title, request.initialDir, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
+bool QtPlatform::askYesNo(const QString& text)
+{
+    return QMessageBox::question(mainWindow_.data(), QStringLiteral("Kumoro"), text, QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
 QString QtPlatform::saveFile(const OpenFileRequest& request)
 {
     const QString filter = request.filterDescription + QStringLiteral(" (") + request.pattern + QLatin1Char(')');

@@ -25,6 +25,8 @@ public:
     void updateProgress(const QString& caption) override;
     void hideProgress() override;
     QString openFile(const OpenFileRequest& request) override;
+    QStringList openFiles(const OpenFileRequest& request) override;
+    bool askYesNo(const QString& text) override;
     QString saveFile(const OpenFileRequest& request) override;
     void pickDirectory(QString& dirSetPath, const QString& caption) override;
     void help(const QString& window, const QString& helpFile, HelpCommand command, int data) override;

@@ -5,6 +5,7 @@
 #include "core/report.h"
 
 #include <QString>
+#include <QStringList>
 
 class QImage;
 
@@ -59,6 +60,22 @@ public:
 
     // Open-file dialog: the chosen full path, or an empty text on cancel.
     virtual QString openFile(const OpenFileRequest& request) = 0;
+
+    // Open-file dialog that takes several files: their full paths, none on
+    // cancel. A platform without one offers the one-file dialog.
+    virtual QStringList openFiles(const OpenFileRequest& request)
+    {
+        const QString path = openFile(request);
+        return path.isEmpty() ? QStringList() : QStringList{path};
+    }
+
+    // Modal question titled "Kumoro" with Yes and No: true on Yes. A
+    // platform without one answers No.
+    virtual bool askYesNo(const QString& text)
+    {
+        (void)text;
+        return false;
+    }
 
     // Save-file dialog (the request's fields as for openFile): the chosen
     // full path, or an empty text on cancel. A platform without one cancels.

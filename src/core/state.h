@@ -3,6 +3,7 @@
 // every procedure by reference, so that each test can build its own.
 #include "core/climb_log.h"
 #include "core/display_rules.h"
+#include "core/gps_logs.h"
 #include "core/records.h"
 #include "core/view_model.h"
 
@@ -78,6 +79,9 @@ struct State {
     // The folders GPX and the record table were last written to, this run.
     QString LastGpxFolder;
     QString LastCsvFolder;
+
+    // The GPS logs opened, in the order listed.
+    std::vector<GpsLog> GpsLogs;
 
     QString DirSetPath;
 

@@ -21,14 +21,19 @@ bool validIndex(const State& s, int mtIndex)
 QPoint CentreScrollValues(const State& s, const MapView& view, int mtIndex)
 {
     const MtRecord& r = s.MtData[mtIndex];
+    return CentreScrollValuesAt(s, view, r.Lat, r.Lon);
+}
+
+QPoint CentreScrollValuesAt(const State& s, const MapView& view, double lat, double lon)
+{
     const double level = Factor(s.View.Ex_Level()) > 0 ? Factor(s.View.Ex_Level()) : 1;
     // Markers sit MarkerOffset pixels right of and below their position.
     // The view's centre pixel on either axis (199 at 399 pixels).
     const double offset = MarkerOffset(s.View.Ex_Level());
     const double towardsX = (s.View.W() - 1) / 2 - offset;
     const double towardsY = (s.View.H() - 1) / 2 - offset;
-    const double x0 = r.Lon - towardsX * s.UnitsPerPixelX / level;
-    const double y0 = r.Lat + towardsY * s.UnitsPerPixelY / level;
+    const double x0 = lon - towardsX * s.UnitsPerPixelX / level;
+    const double y0 = lat + towardsY * s.UnitsPerPixelY / level;
     // A horizontal value lands on a whole sheet pixel after the snap: take
     // the nearest such value rather than letting the snap round down.
     const double pixelUnits = s.UnitsPerPixelX > 0 ? s.UnitsPerPixelX : kScrollUnit;

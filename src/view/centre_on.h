@@ -12,6 +12,9 @@ struct State;
 // horizontal snap allow, bounded by the bars' ranges.
 QPoint CentreScrollValues(const State& s, const MapView& view, int mtIndex);
 
+// The same for any world position (y-units, x-units).
+QPoint CentreScrollValuesAt(const State& s, const MapView& view, double lat, double lon);
+
 // Sets both scroll bars to CentreScrollValues; their change handlers move
 // the view rectangle and redraw. Nothing happens for an index outside the
 // loaded records.

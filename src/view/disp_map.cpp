@@ -17,7 +17,9 @@ namespace {
 
 // Bottom to top. A new drawing adds its layer here.
 constexpr std::array kLayers{
-    &SheetsLayer,    &TownsLayer,
+    &SheetsLayer,
+    &GpsLogsLayer,  // under the town names and the triangles
+    &TownsLayer,
     &TrianglesLayer,  // climbed summits over the others
     &NamesLayer,      // clear of the towns, the triangles and the scale bar
     &ScaleBarLayer,

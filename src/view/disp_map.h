@@ -13,6 +13,7 @@ using MapLayer = void (*)(const ViewModel& model, State& data, MapCanvas& canvas
 
 // The layers (disp_map.cpp).
 void SheetsLayer(const ViewModel& model, State& data, MapCanvas& canvas);     // the map sheets, cyan elsewhere
+void GpsLogsLayer(const ViewModel& model, State& data, MapCanvas& canvas);    // the shown GPS logs
 void TownsLayer(const ViewModel& model, State& data, MapCanvas& canvas);      // town flags and names
 void TrianglesLayer(const ViewModel& model, State& data, MapCanvas& canvas);  // the mountains, if shown
 void NamesLayer(const ViewModel& model, State& data, MapCanvas& canvas);      // the summits' names, if shown

@@ -47,6 +47,13 @@ QString RecordingPlatform::openFile(const OpenFileRequest& request)
     return openFileAnswers.isEmpty() ? QString() : openFileAnswers.takeFirst();
 }
 
+bool RecordingPlatform::askYesNo(const QString& text)
+{
+    events << QStringLiteral("ask");
+    questions << text;
+    return !yesNoAnswers.isEmpty() && yesNoAnswers.takeFirst();
+}
+
 QString RecordingPlatform::saveFile(const OpenFileRequest& request)
 {
     events << QStringLiteral("save-file");

@@ -32,13 +32,14 @@ public:
     void hideProgress() override;
     QString openFile(const OpenFileRequest& request) override;
     QString saveFile(const OpenFileRequest& request) override;
+    bool askYesNo(const QString& text) override;
     void pickDirectory(QString& dirSetPath, const QString& caption) override;
     void help(const QString& window, const QString& helpFile, HelpCommand command, int data) override;
     void setClipboardImage(const QImage& image) override;
 
     // What happened, in order: "message", "fatal", "busy", "default",
     // "progress-show", "progress", "progress-hide", "open-file", "save-file",
-    // "pick-directory", "help", "clipboard".
+    // "pick-directory", "help", "clipboard", "ask".
     QStringList events;
 
     std::vector<RecordedMessage> messages;
@@ -51,6 +52,7 @@ public:
     std::vector<OpenFileRequest> openFileRequests;
     std::vector<OpenFileRequest> saveFileRequests;
     QStringList pickDirectoryCaptions;
+    QStringList questions;
     QImage clipboard;
     int clipboardWrites = 0;
 
@@ -58,6 +60,7 @@ public:
     QStringList openFileAnswers;
     QStringList saveFileAnswers;
     QStringList pickDirectoryAnswers;  // an empty text answers cancel
+    QList<bool> yesNoAnswers;          // an empty queue answers No
 
     // Called inside messageBox, e.g. to check state while the box is up.
     std::function<void(const QString&)> onMessage;
