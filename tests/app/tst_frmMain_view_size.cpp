@@ -40,11 +40,65 @@ private slots:
     void copyAndPictureAreTheView();
     void pictureThatCannotBeWrittenLeavesNoFile();
     void storedFileOfTheFirstRunSizeComesBackUnchanged();
+    void anyStoredViewZoomsToBothEnds_data();
+    void anyStoredViewZoomsToBothEnds();
     void maximisedWindowComesBackMaximised();
 
 private:
     std::unique_ptr<ProgramDir> dir_;
 };
+
+using StoredValues = QList<QPair<QString, QString>>;
+
+void TestMainViewSize::anyStoredViewZoomsToBothEnds_data()
+{
+    QTest::addColumn<StoredValues>("stored");
+    const QString whole[] = {"8618400", "165600", "10191600", "93600"};
+    const QString at16[] = {"9720000", "150000", "9737955", "149252"};  // a view saved at 16
+    auto rect = [](const QString(&r)[4]) {
+        return StoredValues{{"Disp/DispX0", r[0]}, {"Disp/DispY0", r[1]}, {"Disp/DispX1", r[2]}, {"Disp/DispY1", r[3]}};
+    };
+    QTest::newRow("Ex_Level=16 alone") << StoredValues{{"Disp/Ex_Level", "16"}};
+    QTest::newRow("Ex_Level=4 alone") << StoredValues{{"Disp/Ex_Level", "4"}};
+    QTest::newRow("16 with the 32-bit extremes") << StoredValues{{"Disp/Ex_Level", "16"},
+                                                                 {"Disp/DispX0", "-2147483648"},
+                                                                 {"Disp/DispY0", "2147483647"},
+                                                                 {"Disp/DispX1", "2147483647"},
+                                                                 {"Disp/DispY1", "-2147483648"}};
+    QTest::newRow("16 with the whole world") << rect(whole) + StoredValues{{"Disp/Ex_Level", "16"}};
+    QTest::newRow("no Ex_Level beside a view saved at 16") << rect(at16);
+    QTest::newRow("Ex_Level=16.0 beside a view saved at 16") << rect(at16) + StoredValues{{"Disp/Ex_Level", "16.0"}};
+}
+
+// Whatever view was stored, the start shows a usable map, and zooming out
+// and in to both ends never reaches the program's fatal end nor a message.
+void TestMainViewSize::anyStoredViewZoomsToBothEnds()
+{
+    QFETCH(StoredValues, stored);
+    WriteStore(stored);
+    Program p(dir_->path());
+    frmMain& w = *p.w;
+    const auto usable = [&](const char* when) {
+        const WorldRect r = p.s->View.rect();
+        const double span = p.s->View.W() * 720.0 / Factor(p.s->View.Ex_Level());
+        QVERIFY2(p.platform.fatals.empty() && p.platform.messages.empty(), when);
+        QVERIFY2(r.x0 >= p.s->WorldX0 && r.x0 < p.s->WorldX1, when);
+        QVERIFY2(std::abs((r.x1 - r.x0) - span) <= span / 64, when);  // the view's extent at its magnification
+    };
+    usable("at the start");
+    while (w.cmdMapSmall->isEnabled()) {
+        w.cmdMapSmall->click();
+        usable("zoomed out");
+    }
+    for (int step = 0; step < 2; ++step) {
+        w.mnuBig->trigger();
+        emit w.view->picMap->mouseMoved(Qt::NoButton, {}, 200, 200);
+        emit w.view->picMap->mousePressed(Qt::LeftButton, {}, 200, 200);
+        usable("zoomed in");
+    }
+    QCOMPARE(int(p.s->View.Ex_Level()), 16);
+    QVERIFY(!w.cmdMapBig->isEnabled());
+}
 
 void TestMainViewSize::viewFillsTheClientArea()
 {
