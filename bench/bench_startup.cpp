@@ -6,6 +6,7 @@
 // memory after a start-up (VmRSS) is reported as a counter.
 #include "app/frmMain.h"
 #include "app/qt_platform.h"
+#include "app/ui_translation.h"
 #include "core/state.h"
 #include "view/map_view.h"
 
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <fstream>
@@ -94,6 +96,30 @@ void BM_StartupToFirstView(benchmark::State& state)
     state.counters["first_start_ms"] = firstStartMs;
 }
 BENCHMARK(BM_StartupToFirstView)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The same start in Japanese (Qt's Japanese texts) and in English (the
+// program's translation), in turns within one run: the translation's cost.
+void BM_StartupInLanguage(benchmark::State& state)
+{
+    const auto language = state.range(0) == 0 ? UiLanguage::Japanese : UiLanguage::English;
+    if (!InstallUiTranslation(*QCoreApplication::instance(), language, QCoreApplication::applicationDirPath()))
+        state.SkipWithError("the translation was not found");
+    for (auto _ : state) {
+        state.PauseTiming();
+        ClearSettings();
+        state.ResumeTiming();
+        auto program = std::make_unique<Program>();
+        benchmark::DoNotOptimize(program->s->PlotCount);
+        state.PauseTiming();
+        program.reset();
+        state.ResumeTiming();
+    }
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+}
+BENCHMARK(BM_StartupInLanguage)->Arg(0)->Arg(1)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 
