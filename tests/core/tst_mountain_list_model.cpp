@@ -329,7 +329,8 @@ void TestMountainListModel::csvReadBackEqualsTheShownRows()
     const QByteArray bytes = model.csvBytes();
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     QVERIFY(bytes.endsWith("\r\n"));
-    CsvReader reader(QString::fromUtf8(bytes.mid(3)));
+    const QString text = QString::fromUtf8(bytes.mid(3));  // the reader views it: it must outlive the reader
+    CsvReader reader(text);
     QStringList fields;
     QVERIFY(reader.next(fields, nullptr));
     QCOMPARE(fields, (QStringList{"山名", "よみ", "標高", "都道府県", "名山", "登頂", "緯度", "経度"}));
