@@ -274,11 +274,11 @@ private:
     std::unique_ptr<ZoomFrame> frame_;
     int16_t YamaOn = -1;  // -1 true, 0 false
     int listGrown_ = 0;   // how much wider the window became for the list
-    // While the window manager grows the window for the list: the list's
-    // width to reach (0: nothing pending) and the client width to keep,
-    // until the window has held still for kListSettleMs.
+    // While the window manager grows the window for the list, until the
+    // window has held still for kListSettleMs: the list's width to reach (0:
+    // nothing pending) and the window's width before the list.
     int listPendingWidth_ = 0;
-    int listKeptClientWidth_ = 0;
+    int widthBeforeList_ = 0;
     QTimer listSettle_;
     static constexpr int kListSettleMs = 3000;
     void ListWindowResized();
