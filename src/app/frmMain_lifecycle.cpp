@@ -35,7 +35,7 @@ void frmMain::Form_Load()
         return;
 
     // 3. The stored geometry (twips), maximised over it when it was at Exit.
-    PlaceWindowTwips(this, s_.Kumoro_Top, s_.Kumoro_Left, s_.Kumoro_Height, s_.Kumoro_Width);
+    PlaceWindowTwips(this, s_.KumoroWindow);
     if (s_.KumoroMaximised)
         setWindowState(windowState() | Qt::WindowMaximized);
 
@@ -110,12 +110,10 @@ void frmMain::mnuExit_Click()
 {
     // A maximised window keeps the geometry it returns to.
     s_.KumoroMaximised = isMaximized();
-    const TwipsGeometry g = isMaximized() ? RecordNormalWindowTwips(this) : RecordWindowTwips(this);
-    s_.Kumoro_Top = g.Top;
-    s_.Kumoro_Left = g.Left;
-    s_.Kumoro_Height = g.Height;
+    TwipsGeometry g = isMaximized() ? RecordNormalWindowTwips(this) : RecordWindowTwips(this);
     // The stored width is the map's window, without the list's room.
-    s_.Kumoro_Width = int16_t(g.Width - PixelsToTwips16(listWidthGrown()));
+    g.Width = int16_t(g.Width - PixelsToTwips16(listWidthGrown()));
+    s_.KumoroWindow = g;
     if (s_.MtDatLoaded == kTrue)
         RecordDetailGeometry();
     close();
