@@ -20,8 +20,11 @@
 
 void frmMain::Form_Load()
 {
-    HandlerScope scope(*this);
+    RunHandler([this] { LoadSequence(); });
+}
 
+void frmMain::LoadSequence()
+{
     // 1. Layout constants.
     SetLayoutConstants(s_);
 
@@ -84,13 +87,11 @@ void frmMain::Form_Load()
 
 void frmMain::Form_Activate()
 {
-    HandlerScope scope(*this);
     // The box follows the display settings when they no longer agree.
     const bool shown = MountainsShownAt(s_, s_.View.Ex_Level());
     if ((YamaOn == kTrue) == shown)
         return;
     const int16_t newState = shown ? kTrue : kFalse;
-    ForgetWaku();
     DispMapView();
     YamaOn = newState;
     chkYama->setChecked(newState == kTrue);
@@ -130,7 +131,7 @@ bool frmMain::event(QEvent* e)
         if (handlerDepth_ > 0)
             activatePending_ = true;
         else
-            Form_Activate();
+            RunHandler([this] { Form_Activate(); });
     }
     return QMainWindow::event(e);
 }
