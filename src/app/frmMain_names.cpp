@@ -28,6 +28,5 @@ void frmMain::RedrawIfAnnotationsChanged(ViewModel::Changes what)
     scaleBarDrawn_ = scaleBar;
     if (!(what & ViewModel::Options) || !changed || !viewShown_)
         return;
-    ForgetWaku();
     DispMapView();
 }
