@@ -25,10 +25,10 @@ void frmMain::Form_Load()
 
 void frmMain::LoadSequence()
 {
-    // 1. Layout constants.
+    // Layout constants.
     SetLayoutConstants(s_);
 
-    // 2. Settings, defaults, sheet table.
+    // Settings, defaults, sheet table.
     LoadSettings(s_);
     LoadListSettings(s_);
     InitDefaults(s_);
@@ -37,27 +37,27 @@ void frmMain::LoadSequence()
     if (!platform_.show(InitMapTable(s_)))
         return;
 
-    // 3. The stored geometry (twips), maximised over it when it was at Exit.
+    // The stored geometry (twips), maximised over it when it was at Exit.
     PlaceWindowTwips(this, s_.KumoroWindow);
     if (s_.KumoroMaximised)
         setWindowState(windowState() | Qt::WindowMaximized);
 
-    // 4, 5. The labels hidden; the view's controls have their fixed places.
+    // The labels hidden; the view's controls have their fixed places.
     view->lblMt->hide();
     view->lblMessage->hide();
     view->move(0, 0);
 
-    // 6. Zoom buttons by the stored magnification.
+    // Zoom buttons by the stored magnification.
     if (!IsKnown(s_.View.Ex_Level()))
         s_.View.setEx_Level(Magnification::X1);
     updateActions();
 
-    // 7. The window's own variables.
+    // The window's own variables.
     frame_->Stop();
     frame_->Forget();
     YamaOn = kTrue;
 
-    // 8. Show; the first activation runs now, before any data is read.
+    // Show; the first activation runs now, before any data is read.
     // The frame comes with the window manager; the placement above keeps
     // the stored outer size when it does.
     show();
@@ -65,7 +65,7 @@ void frmMain::LoadSequence()
     activatePending_ = false;
     Form_Activate();
 
-    // 9 - 11. The stored view fitted to the view's size, scroll bars, towns,
+    // The stored view fitted to the view's size, scroll bars, towns,
     // and the database when asked for.
     storedView_ = s_.View.rect();
     FitViewToSize(s_);
@@ -80,7 +80,7 @@ void frmMain::LoadSequence()
     ApplyListSettings();
     RestoreGpsLogsAtStart();
 
-    // 12, 13. The first complete view.
+    // The first complete view.
     DispMapView();
     viewShown_ = true;
     sizeSeen_ = ViewSize();

@@ -88,7 +88,7 @@ QImage readSheet(Report* report, const QString& path)
 Report LoadMap(State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
 {
     Report report;
-    // 1. Scan.
+    // Scan.
     const int capacity = slotsInUse(s);
     int n = 0;
     s.CurSheetCount = 0;
@@ -102,11 +102,11 @@ Report LoadMap(State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, 
     }
     s.CurSheetCount = int16_t(n);
 
-    // 2. Unchanged list.
+    // Unchanged list.
     if (sameAsPrevious(s))
         return report;
 
-    // 3. Fewer sheets, all held: only the lists change.
+    // Fewer sheets, all held: only the lists change.
     if (s.CurSheetCount < s.PrevSheetCount) {
         bool allHeld = true;
         for (int k = 0; k < s.CurSheetCount; ++k)
@@ -121,7 +121,7 @@ Report LoadMap(State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, 
         }
     }
 
-    // 4. Free the slots that hold no current sheet; their images stay.
+    // Free the slots that hold no current sheet; their images stay.
     for (int slot = 0; slot < MapCanvas::SlotCount; ++slot) {
         bool needed = false;
         for (int k = 0; k < s.CurSheetCount; ++k)
@@ -130,7 +130,7 @@ Report LoadMap(State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, 
             s.SlotSheet[slot] = -1;
     }
 
-    // 5. Assign and load.
+    // Assign and load.
     for (int k = 0; k < s.CurSheetCount; ++k) {
         const int held = slotHolding(s, s.CurSheets[k]);
         if (held >= 0) {
@@ -153,7 +153,7 @@ Report LoadMap(State& s, MapCanvas& canvas, int32_t x0, int32_t y0, int32_t x1, 
         s.SlotSheet[slot] = s.CurSheets[k];
     }
 
-    // 6. Remember the list.
+    // Remember the list.
     for (int k = 0; k < s.CurSheetCount; ++k)
         s.PrevSheets[k] = s.CurSheets[k];
     s.PrevSheetCount = s.CurSheetCount;
