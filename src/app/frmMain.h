@@ -14,8 +14,11 @@
 #include <QMainWindow>
 #include <QPointF>
 #include <QPointer>
+#include <QSize>
+#include <QTimer>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class ClimbLogWatch;
@@ -158,9 +161,13 @@ private:
     bool scaleBarDrawn_ = false;  // last asked for them
     bool gpsMarkDrawn_ = false;   // and the mark of a GPS log's point
     QPointF gpsMarkAt_;
-    // The centre a run of resizes keeps, and the rectangle the last one left.
+    // The centre a run of resizes keeps, the rectangle the last one left,
+    // and the view and its size when the run began.
     QPointF resizeCentre_;
     WorldRect resizedRect_;
+    std::pair<WorldRect, QSize> resizeFrom_;
+    QSize sizeSeen_;  // the view's size when it was last drawn for a size
+    QSize ViewSize() const;
     // The view as stored, and as the start fitted it to the window.
     WorldRect storedView_;
     WorldRect startView_;
@@ -270,11 +277,16 @@ private:
     std::unique_ptr<ZoomFrame> frame_;
     int16_t YamaOn = -1;  // -1 true, 0 false
     int listGrown_ = 0;   // how much wider the window became for the list
-    // The list's width once the window manager has grown the window for it
-    // (0: nothing pending), and the width the window had when it was asked.
+    // While the window manager grows the window for the list: the list's
+    // width to reach (0: nothing pending) and the client width to keep,
+    // until the window has held still for kListSettleMs.
     int listPendingWidth_ = 0;
-    int listAskedFrom_ = 0;
+    int listKeptClientWidth_ = 0;
+    QTimer listSettle_;
+    static constexpr int kListSettleMs = 3000;
     void ListWindowResized();
+    void GiveGrowthToList();
+    int16_t ListWidthToStore() const;
     bool listChanging_ = false;  // the list is being shown or hidden by mnuList
     QPointer<frmMtDat> mtDat_;
     QPointer<frmFileSet> fileSet_;

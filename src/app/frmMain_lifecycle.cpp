@@ -80,6 +80,7 @@ void frmMain::Form_Load()
     // 12, 13. The first complete view.
     DispMapView();
     viewShown_ = true;
+    sizeSeen_ = ViewSize();
 }
 
 void frmMain::Form_Activate()
@@ -124,9 +125,10 @@ void frmMain::mnuExit_Click()
 bool frmMain::event(QEvent* e)
 {
     if (e->type() == QEvent::Resize) {
-        const bool handled = QMainWindow::event(e);
+        // The list takes what it is owed before the client area is laid out
+        // at the new size, so the map never sees a passing size.
         ListWindowResized();
-        return handled;
+        return QMainWindow::event(e);
     }
     if (e->type() == QEvent::WindowActivate && activationEnabled_ && !unloadDone_) {
         if (handlerDepth_ > 0)

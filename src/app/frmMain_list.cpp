@@ -37,6 +37,8 @@ void frmMain::BuildList()
     addDockWidget(Qt::RightDockWidgetArea, dockList);
     dockList->hide();
     dockList->addExportActions({actListCsv, actListGpx});
+    listSettle_.setSingleShot(true);
+    connect(&listSettle_, &QTimer::timeout, this, [this] { listPendingWidth_ = 0; });
 
     cmdList = new QToolButton(centralWidget());
     cmdList->setText(QCoreApplication::translate("frmMain", "一覧"));
@@ -81,9 +83,17 @@ void frmMain::RecordListSettings()
 {
     s_.ListShown = dockList->isVisible() ? kTrue : kFalse;
     if (dockList->isVisible())
-        s_.ListWidth = int16_t(std::clamp(dockList->width(), kMinListWidth, 4000));
+        s_.ListWidth = ListWidthToStore();
     s_.ListSortColumn = int16_t(dockList->model()->sortColumn());
     s_.ListSortOrder = dockList->model()->sortOrder() == Qt::DescendingOrder ? 1 : 0;
+}
+
+int16_t frmMain::ListWidthToStore() const
+{
+    // The width the list asked for while the window manager has not yet
+    // granted it.
+    const int shown = listPendingWidth_ > 0 ? listPendingWidth_ : dockList->width();
+    return int16_t(std::clamp(shown, kMinListWidth, 4000));
 }
 
 int frmMain::listWidthGrown() const
@@ -108,7 +118,7 @@ void frmMain::mnuList_Toggled(bool on)
         const int grow = std::min(wanted + separator, room.width() - frame.width());
         const bool grows = placed && grow - separator >= kMinListWidth;
         listGrown_ = grows ? grow : 0;
-        const int widthBefore = width();
+        const int clientBefore = centralWidget()->width();
         if (grows) {
             // Through the frame's placement: at start-up the window manager
             // may not have framed the window yet, and the stored place waiting
@@ -122,24 +132,29 @@ void frmMain::mnuList_Toggled(bool on)
         // Laid out before and after: the width is taken only by a dock that
         // has a place, and the client area must not keep the old one.
         layout()->activate();
-        resizeDocks({dockList}, {grows ? grow - separator : wanted}, Qt::Horizontal);
-        layout()->activate();
-        // A window manager grows the window later; the room it then adds is
-        // the list's, not the map's.
-        listPendingWidth_ = grows && width() < widthBefore + grow ? grow - separator : 0;
-        listAskedFrom_ = width();
+        if (grows) {
+            listPendingWidth_ = grow - separator;
+            listKeptClientWidth_ = clientBefore;
+            GiveGrowthToList();
+        } else {
+            resizeDocks({dockList}, {wanted}, Qt::Horizontal);
+            layout()->activate();
+        }
         dockList->refill();
     } else {
-        s_.ListWidth = int16_t(std::clamp(dockList->width(), kMinListWidth, 4000));
-        listPendingWidth_ = 0;
+        s_.ListWidth = ListWidthToStore();
         dockList->hide();
         // Laid out without the list at once, also while the dock's own close
         // button is still hiding it: the map has its room back, and the
         // window's minimum size no longer holds the list.
         layout()->invalidate();
         layout()->activate();
+        // Back to the width before the list while the window manager has
+        // not yet granted the growth; else the user's own resizing is kept.
         if (listGrown_ > 0 && placed)
-            resize(width() - listGrown_, height());
+            resize(listPendingWidth_ > 0 ? listKeptClientWidth_ : width() - listGrown_, height());
+        listPendingWidth_ = 0;
+        listSettle_.stop();
         listGrown_ = 0;
     }
     listChanging_ = false;
@@ -147,15 +162,22 @@ void frmMain::mnuList_Toggled(bool on)
 
 void frmMain::ListWindowResized()
 {
-    // The first size the window manager gives after the list asked for room.
-    if (listPendingWidth_ == 0 || width() == listAskedFrom_ || !dockList->isVisible())
-        return;
-    // Until now the growth went to the client area.
-    const int room = std::min(listPendingWidth_, dockList->width() + width() - listAskedFrom_);
-    listPendingWidth_ = 0;
+    if (listPendingWidth_ > 0 && dockList->isVisible())
+        GiveGrowthToList();
+}
+
+void frmMain::GiveGrowthToList()
+{
+    // A window manager grants the growth on its own time, sometimes in
+    // several steps (even narrower again on the way, as openbox does), and
+    // each step first goes to the client area. Until the window has held
+    // still for a while, whatever it gained is the list's, up to its width.
+    const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const int gained = width() - listKeptClientWidth_ - separator;
+    const int room = std::max(std::min(gained, listPendingWidth_), dockList->minimumSizeHint().width());
+    resizeDocks({dockList}, {room}, Qt::Horizontal);
     layout()->activate();
-    resizeDocks({dockList}, {std::max(room, dockList->minimumSizeHint().width())}, Qt::Horizontal);
-    layout()->activate();
+    listSettle_.start(kListSettleMs);
 }
 
 void frmMain::RefillList()

@@ -126,13 +126,19 @@ void frmMain::ViewResized()
         resizedRect_ = {};
     } else {
         // The map keeps its centre through a run of resizes, however the
-        // scroll steps round each one.
-        if (s_.View.rect() != resizedRect_)
+        // scroll steps round each one. Back at the size the run began with
+        // (a window manager's passing sizes), it is the same view again,
+        // also a stored one that lies between the scroll steps.
+        if (s_.View.rect() != resizedRect_) {
             resizeCentre_ = {(double(s_.View.DispX0()) + s_.View.DispX1()) / 2,
                              (double(s_.View.DispY0()) + s_.View.DispY1()) / 2};
-        resizedRect_ = RectAround(s_, resizeCentre_.x(), resizeCentre_.y());
+            resizeFrom_ = {s_.View.rect(), sizeSeen_};
+        }
+        const bool back = ViewSize() == resizeFrom_.second;
+        resizedRect_ = back ? resizeFrom_.first : RectAround(s_, resizeCentre_.x(), resizeCentre_.y());
         s_.View.setRect(resizedRect_);
     }
+    sizeSeen_ = ViewSize();
     // The old picture is gone with the old size, and the frame with it.
     frame_->Forget();
     view->lblMt->hide();
@@ -141,6 +147,11 @@ void frmMain::ViewResized()
         redrawPending_ = true;
         QMetaObject::invokeMethod(this, &frmMain::RunPendingRedraw, Qt::QueuedConnection);
     }
+}
+
+QSize frmMain::ViewSize() const
+{
+    return {s_.View.W(), s_.View.H()};
 }
 
 void frmMain::RunPendingRedraw()

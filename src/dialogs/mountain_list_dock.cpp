@@ -1,6 +1,7 @@
 #include "dialogs/mountain_list_dock.h"
 
 #include "core/mountain_list_model.h"
+#include "dialogs/clear_button.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -55,7 +56,7 @@ MountainListDock::MountainListDock(const State& s, QWidget* parent)
     filter_ = new QLineEdit(body);
     filter_->setPlaceholderText(QCoreApplication::translate("MountainListDock", "絞り込み"));
     filter_->setAccessibleName(QCoreApplication::translate("MountainListDock", "絞り込み"));
-    filter_->setClearButtonEnabled(true);
+    EnableClearButtonWhenTyped(filter_);
     filter_->installEventFilter(this);
     model_ = new MountainListModel(s, this);
     table_ = new QTableView(body);
@@ -108,16 +109,37 @@ void MountainListDock::addExportActions(const QList<QAction*>& actions)
 
 void MountainListDock::databaseChanged()
 {
+    // A hidden list catches up when it is shown: the start does not wait
+    // for sort keys nobody looks at yet.
+    stale_ = true;
+    if (!isHidden())
+        catchUp();
+}
+
+void MountainListDock::refill()
+{
+    if (stale_ || isHidden()) {
+        databaseChanged();
+        return;
+    }
+    const int chosen = selected();
+    model_->refill();
+    select(chosen);
+}
+
+void MountainListDock::catchUp()
+{
+    stale_ = false;
     const int chosen = selected();
     model_->databaseChanged();
     select(chosen);
 }
 
-void MountainListDock::refill()
+void MountainListDock::showEvent(QShowEvent* e)
 {
-    const int chosen = selected();
-    model_->refill();
-    select(chosen);
+    if (stale_)
+        catchUp();
+    QDockWidget::showEvent(e);
 }
 
 void MountainListDock::highlight(int mtIndex)

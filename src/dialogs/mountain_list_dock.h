@@ -47,8 +47,10 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    void catchUp();
     void rowChanged();
     void updateCount();
 
@@ -58,5 +60,6 @@ private:
     QLineEdit* filter_ = nullptr;
     QTableView* table_ = nullptr;
     HoverRowDelegate* delegate_ = nullptr;
+    bool stale_ = false;  // the rows wait for the list to be shown
     bool quiet_ = false;  // the choice is being restored, not made by the user
 };

@@ -2,6 +2,7 @@
 
 #include "core/state.h"
 #include "core/units.h"
+#include "dialogs/clear_button.h"
 #include "dialogs/dialog_fonts.h"
 #include "dialogs/romanised_reading.h"
 
@@ -42,7 +43,7 @@ MountainSearchBox::MountainSearchBox(const State& s, QWidget* parent) : QLineEdi
 {
     setPlaceholderText(tr("山を検索"));
     setAccessibleName(tr("山を検索"));
-    setClearButtonEnabled(true);
+    EnableClearButtonWhenTyped(this);
 
     // A window of its own that is never activated, so the typing stays here.
     list_ = new QTreeWidget(this);
@@ -78,15 +79,25 @@ MountainSearchBox::~MountainSearchBox() = default;
 
 void MountainSearchBox::databaseChanged()
 {
-    index_.rebuild(s_);
+    // Made again at the first search: the start does not wait for it.
+    indexStale_ = true;
     chosen_ = -1;
-    const bool loaded = index_.size() > 0;
+    const bool loaded = s_.MtCount > 0;
     setEnabled(loaded);
     setToolTip(loaded ? tr("山名・よみで山を探します (Ctrl+F)")
                       : tr("山岳データベースが読み込まれていないため、検索できません"));
     if (!loaded)
         clear();
     refresh(text());
+}
+
+const MountainSearchIndex& MountainSearchBox::index()
+{
+    if (indexStale_) {
+        index_.rebuild(s_);
+        indexStale_ = false;
+    }
+    return index_;
 }
 
 void MountainSearchBox::refresh(const QString& text)
@@ -97,7 +108,7 @@ void MountainSearchBox::refresh(const QString& text)
         hideList();
         return;
     }
-    fill(index_.find(text, kMaxRows));
+    fill(index().find(text, kMaxRows));
     showList();
 }
 
@@ -108,7 +119,7 @@ void MountainSearchBox::focusInEvent(QFocusEvent* e)
     const int current = list_->currentItem() ? list_->indexOfTopLevelItem(list_->currentItem()) : -1;
     list_->clear();
     if (!SearchKey(text(), false).isEmpty()) {
-        fill(index_.find(text(), kMaxRows));
+        fill(index().find(text(), kMaxRows));
         list_->setCurrentItem(list_->topLevelItem(std::clamp(current, 0, list_->topLevelItemCount() - 1)));
     }
     QLineEdit::focusInEvent(e);

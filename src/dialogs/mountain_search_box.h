@@ -49,7 +49,9 @@ private:
     void moveCurrent(int by);
 
     const State& s_;
+    const MountainSearchIndex& index();
     MountainSearchIndex index_;
+    bool indexStale_ = true;
     QTreeWidget* list_ = nullptr;
     int chosen_ = -1;
 };

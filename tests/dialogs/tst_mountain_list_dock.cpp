@@ -63,6 +63,7 @@ void TestMountainListDock::filterNarrowsAndEscClears()
         QApplication::sendEvent(dock.filter(), &press);
     }
     QCOMPARE(dock.table()->model()->rowCount(), 2);
+    QVERIFY(dock.filter()->isClearButtonEnabled());
 
     // Esc is the field's while it holds text: it claims the key before any
     // shortcut of the window sees it, and clears the field.
@@ -106,6 +107,15 @@ void TestMountainListDock::choiceKeptThroughSortFilterAndRefill()
     QCOMPARE(dock.countLabel()->text(), QStringLiteral("抽出 2 山 / 全 4 山"));
     QCOMPARE(dock.selected(), 0);
     QCOMPARE(chosen.count(), 0);  // restoring the choice moves no map
+
+    // Changes made while the list is hidden show when it is shown again.
+    dock.hide();
+    ExtractAll(*s);
+    dock.refill();
+    dock.show();
+    QCOMPARE(dock.countLabel()->text(), QStringLiteral("抽出 4 山 / 全 4 山"));
+    QCOMPARE(dock.selected(), 0);
+    QCOMPARE(chosen.count(), 0);
 }
 
 void TestMountainListDock::keysAnnounce()
