@@ -75,9 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
           && a->View.DispX1() == b->View.DispX1() && a->View.DispY1() == b->View.DispY1());
 
     Check(a->InitReadData == Expected<int16_t>(QStringLiteral("Kumoro/InitReadData"), kTrue));
-    Check(a->Kumoro_Height == Expected<int16_t>(QStringLiteral("Window/Kumoro_Height"), 5688));
-    Check(a->Kumoro_Width == Expected<int16_t>(QStringLiteral("Window/Kumoro_Width"), 6696));
-    Check(a->MtDat_Height == Expected<int16_t>(QStringLiteral("Window/MtDat_Height"), 4668));
+    Check(a->KumoroWindow.Height == Expected<int16_t>(QStringLiteral("Window/Kumoro_Height"), 5688));
+    Check(a->KumoroWindow.Width == Expected<int16_t>(QStringLiteral("Window/Kumoro_Width"), 6696));
+    Check(a->MtDatWindow.Height == Expected<int16_t>(QStringLiteral("Window/MtDat_Height"), 4668));
     Check(int16_t(a->View.Disp()) == Expected<int16_t>(QStringLiteral("Disp/Disp"), 1));
     Check(int16_t(a->View.Ex_Level()) == Expected<int16_t>(QStringLiteral("Disp/Ex_Level"), 1));
     Check(a->View.DispX0() == Expected<int32_t>(QStringLiteral("Disp/DispX0"), 9644400));

@@ -164,19 +164,20 @@ void frmMain::ConnectHandlers()
     connectHandler(chkYama, &QCheckBox::toggled, &frmMain::chkYama_Toggled);
 }
 
-HandlerScope::HandlerScope(frmMain& w) : w_(w)
+void frmMain::EndHandler()
 {
-    ++w_.handlerDepth_;
-}
-
-HandlerScope::~HandlerScope()
-{
-    if (--w_.handlerDepth_ == 0 && w_.activatePending_ && std::uncaught_exceptions() == 0) {
-        w_.activatePending_ = false;
-        w_.Form_Activate();
+    const bool unwinding = std::uncaught_exceptions() > 0;
+    // Still inside the handler, so that an activation during the redraw's
+    // message waits for it too.
+    if (handlerDepth_ == 1 && !unwinding)
+        RunPendingRedraw();
+    if (--handlerDepth_ > 0)
+        return;
+    if (activatePending_ && !unwinding) {
+        activatePending_ = false;
+        RunHandler([this] { Form_Activate(); });
     }
     // The user's action is over: a sheet that failed in it may be shown
     // again at the next one.
-    if (w_.handlerDepth_ == 0)
-        w_.s_.ReportedSheet = -1;
+    s_.ReportedSheet = -1;
 }

@@ -7,7 +7,11 @@
 // Every command is one QAction: the menu item and the tool button show the
 // same action, updateActions() sets what is enabled from the state, and the
 // handlers behind the actions and the controls' events are private; they
-// run through connectHandler, which opens a HandlerScope for each.
+// run through RunHandler (connectHandler connects a signal to one).
+//
+// The view model's one change signal reaches ViewChanged, the one place
+// that brings the actions, the check box, the scroll bars and the zoom frame
+// in line and asks for the redraw, made once when the handler ends.
 #include "core/display_rules.h"
 #include "core/view_model.h"
 
@@ -129,8 +133,6 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
-    friend class HandlerScope;
-
     void BuildControls();
     void BuildMenus();
     void ConnectHandlers();
@@ -154,7 +156,8 @@ private:
     // The view model changed: actions, check box, scroll bars, one redraw.
     void ViewChanged(ViewModel::Changes what);
     void ViewResized();
-    void RunPendingRedraw();
+    void RequestRedraw();     // once, when the handler ends or at the next turn
+    void RunPendingRedraw();  // now, when one was asked for
     bool redrawPending_ = false;
     bool viewShown_ = false;      // the load sequence has drawn the first view
     bool namesDrawn_ = false;     // the names and the scale bar as the model
@@ -172,7 +175,13 @@ private:
     WorldRect storedView_;
     WorldRect startView_;
 
-    // Connects a signal to a handler, which runs inside a HandlerScope and
+    // Runs a handler. When the outermost one ends the view is redrawn if
+    // it was asked for, and an activation that arrived meanwhile (a message
+    // box or a modal dialog hands it back) is handled.
+    template <typename F>
+    void RunHandler(F&& handler);
+    void EndHandler();
+    // Connects a signal to a handler, which runs through RunHandler and
     // receives as many of the signal's arguments as it takes.
     template <typename Sender, typename Signal, typename... Args>
     void connectHandler(Sender* sender, Signal signal, void (frmMain::*handler)(Args...));
@@ -181,6 +190,7 @@ private:
     void updateActions();
 
     // Lifecycle (frmMain_lifecycle.cpp).
+    void LoadSequence();
     void Form_Activate();
     void Form_Unload();
     void mnuExit_Click();
@@ -207,14 +217,14 @@ private:
     void vsbPic_Change();
     void cmdMapBig_Click();
     void cmdMapSmall_Click();
-    void SetMagnification(Magnification level);
     void ZoomIn(double x, double y);
 
     // Mountain markers (frmMain_yama.cpp).
     void chkYama_Click(int16_t Value);
     void chkYama_Toggled(bool checked);  // every change of the box, by the user or by code
     void ToggleYama(int16_t Value);
-    void SetYamaFromLevel();  // YamaOn and chkYama from the level's flag
+    void FollowLevelInYamaBox();  // YamaOn and chkYama from the level's flag
+    void RefuseYamaWithoutData();
 
     // The pointer over the map: hover, the frame, picking a triangle
     // (frmMain_pointer.cpp).
@@ -265,8 +275,9 @@ private:
     void frmGpsLogs_ProfilePointed(int log, int point);
     void RestoreGpsLogsAtStart();
 
-    void DispMapView();  // DispMap with the view rectangle
-    void ForgetWaku();   // erase a drawn frame before a redraw
+    // The full redraw now: a drawn frame is erased first (a sheet that
+    // fails leaves the old picture) and is gone after it.
+    void DispMapView();
     // The detail window (frmMain_detail.cpp).
     void MakeDetailWindow();  // once, with its climb log connected
     void RecordDetailGeometry();
@@ -277,11 +288,11 @@ private:
     std::unique_ptr<ZoomFrame> frame_;
     int16_t YamaOn = -1;  // -1 true, 0 false
     int listGrown_ = 0;   // how much wider the window became for the list
-    // While the window manager grows the window for the list: the list's
-    // width to reach (0: nothing pending) and the client width to keep,
-    // until the window has held still for kListSettleMs.
+    // While the window manager grows the window for the list, until the
+    // window has held still for kListSettleMs: the list's width to reach (0:
+    // nothing pending) and the window's width before the list.
     int listPendingWidth_ = 0;
-    int listKeptClientWidth_ = 0;
+    int widthBeforeList_ = 0;
     QTimer listSettle_;
     static constexpr int kListSettleMs = 3000;
     void ListWindowResized();
@@ -294,32 +305,28 @@ private:
     QPointer<frmGpsLogs> gpsLogs_;
     ClimbLogWatch* climbWatch_ = nullptr;
 
-    // Activation events that arrive while a handler runs (a message box or
-    // a modal dialog hands the activation back) are handled once it ends.
+    // Activation events that arrive while a handler runs are handled once
+    // it ends.
     int handlerDepth_ = 0;
     bool activatePending_ = false;
     bool activationEnabled_ = false;  // from the first showing on
     bool unloadDone_ = false;
 };
 
-// Runs for the duration of a handler; a deferred activation runs at the end
-// of the outermost one.
-class HandlerScope {
-public:
-    explicit HandlerScope(frmMain& w);
-    ~HandlerScope();
-    HandlerScope(const HandlerScope&) = delete;
-    HandlerScope& operator=(const HandlerScope&) = delete;
-
-private:
-    frmMain& w_;
-};
+template <typename F>
+void frmMain::RunHandler(F&& handler)
+{
+    struct End {
+        frmMain* w;
+        ~End() { w->EndHandler(); }
+    };
+    ++handlerDepth_;
+    const End end{this};
+    handler();
+}
 
 template <typename Sender, typename Signal, typename... Args>
 void frmMain::connectHandler(Sender* sender, Signal signal, void (frmMain::*handler)(Args...))
 {
-    connect(sender, signal, this, [this, handler](Args... args) {
-        HandlerScope scope(*this);
-        (this->*handler)(args...);
-    });
+    connect(sender, signal, this, [this, handler](Args... args) { RunHandler([&] { (this->*handler)(args...); }); });
 }

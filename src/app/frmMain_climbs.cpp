@@ -15,6 +15,7 @@
 #include "view/centre_on.h"
 #include "view/map_view.h"
 #include "view/status_note.h"
+#include "view/zoom_frame.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -49,8 +50,9 @@ void frmMain::mnuClimbs_Click()
 
 void frmMain::frmClimbs_Centre(int mtIndex)
 {
-    // As a mountain found by name: centred, named and ringed.
-    ForgetWaku();
+    // As a mountain found by name: centred, named and ringed. The pointer
+    // is in the other window: no frame stays behind.
+    frame_->Erase();
     FoundMountain_Choose(mtIndex);
 }
 
@@ -99,7 +101,6 @@ void frmMain::ClimbLogChanged()
 {
     if (climbWatch_)
         climbWatch_->watch();  // the log's folder may be new
-    ForgetWaku();
     DispMapView();
     if (climbs_)
         climbs_->Refresh();

@@ -12,6 +12,7 @@
 #include "view/disp_map.h"
 #include "view/map_picture.h"
 #include "view/map_view.h"
+#include "view/zoom_frame.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,7 +31,6 @@ void frmMain::mnuFile_Read_Click()
     LoadMtData(s_, platform_);
     DatabaseChanged();
     // The redraw follows whether the reading succeeded or not.
-    ForgetWaku();
     DispMapView();
 }
 
@@ -67,7 +67,6 @@ void frmMain::cmdDatExt_Click()
         dialog.exec();
     }
     RefillList();
-    ForgetWaku();
     DispMapView();
 }
 
@@ -125,6 +124,7 @@ void frmMain::DispMapView()
 {
     // The name label named a mountain of the view being replaced.
     view->lblMt->hide();
+    frame_->Erase();
     redrawPending_ = false;
     DispMap(s_, platform_, view->canvas);
 }

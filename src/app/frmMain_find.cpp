@@ -28,10 +28,7 @@ void frmMain::BuildFind()
 {
     mapInput = new MapInputController(s_, *view, this);
     mapInput->frameMode = [this] { return frame_->on(); };
-    mapInput->zoomInAt = [this](double x, double y) {
-        HandlerScope scope(*this);
-        ZoomIn(x, y);
-    };
+    mapInput->zoomInAt = [this](double x, double y) { RunHandler([&] { ZoomIn(x, y); }); };
     mapInput->zoomOut = [this] { mnuSmall->trigger(); };
 
     txtFind = new MountainSearchBox(s_, centralWidget());

@@ -10,6 +10,7 @@
 #include "dialogs/frmGpsLogs.h"
 #include "view/centre_on.h"
 #include "view/map_view.h"
+#include "view/zoom_frame.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -91,7 +92,6 @@ void frmMain::mnuGpsLogs_Click()
 void frmMain::GpsLogsChanged()
 {
     platform_.show(SaveGpsLogSettings(s_.GpsLogs));
-    ForgetWaku();
     DispMapView();
 }
 
@@ -100,7 +100,8 @@ void frmMain::frmGpsLogs_ShowOnMap(int log)
     if (log < 0 || log >= int(s_.GpsLogs.size()) || s_.GpsLogs[log].missing())
         return;
     const WorldBox box = GpsLogBounds(s_.GpsLogs[log]);
-    ForgetWaku();
+    // The pointer is in the other window: no frame stays behind.
+    frame_->Erase();
     // Out one step at a time until the whole log fits the view.
     const ViewModel& m = s_.View;
     while (
@@ -137,6 +138,5 @@ void frmMain::dropEvent(QDropEvent* e)
     if (paths.isEmpty())
         return;
     e->acceptProposedAction();
-    HandlerScope scope(*this);
-    OpenGpsLogFiles(paths);
+    RunHandler([&] { OpenGpsLogFiles(paths); });
 }

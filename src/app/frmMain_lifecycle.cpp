@@ -20,8 +20,11 @@
 
 void frmMain::Form_Load()
 {
-    HandlerScope scope(*this);
+    RunHandler([this] { LoadSequence(); });
+}
 
+void frmMain::LoadSequence()
+{
     // 1. Layout constants.
     SetLayoutConstants(s_);
 
@@ -35,7 +38,7 @@ void frmMain::Form_Load()
         return;
 
     // 3. The stored geometry (twips), maximised over it when it was at Exit.
-    PlaceWindowTwips(this, s_.Kumoro_Top, s_.Kumoro_Left, s_.Kumoro_Height, s_.Kumoro_Width);
+    PlaceWindowTwips(this, s_.KumoroWindow);
     if (s_.KumoroMaximised)
         setWindowState(windowState() | Qt::WindowMaximized);
 
@@ -85,13 +88,11 @@ void frmMain::Form_Load()
 
 void frmMain::Form_Activate()
 {
-    HandlerScope scope(*this);
     // The box follows the display settings when they no longer agree.
     const bool shown = MountainsShownAt(s_, s_.View.Ex_Level());
     if ((YamaOn == kTrue) == shown)
         return;
     const int16_t newState = shown ? kTrue : kFalse;
-    ForgetWaku();
     DispMapView();
     YamaOn = newState;
     chkYama->setChecked(newState == kTrue);
@@ -111,12 +112,10 @@ void frmMain::mnuExit_Click()
 {
     // A maximised window keeps the geometry it returns to.
     s_.KumoroMaximised = isMaximized();
-    const TwipsGeometry g = isMaximized() ? RecordNormalWindowTwips(this) : RecordWindowTwips(this);
-    s_.Kumoro_Top = g.Top;
-    s_.Kumoro_Left = g.Left;
-    s_.Kumoro_Height = g.Height;
+    TwipsGeometry g = isMaximized() ? RecordNormalWindowTwips(this) : RecordWindowTwips(this);
     // The stored width is the map's window, without the list's room.
-    s_.Kumoro_Width = int16_t(g.Width - PixelsToTwips16(listWidthGrown()));
+    g.Width = int16_t(g.Width - PixelsToTwips16(listWidthGrown()));
+    s_.KumoroWindow = g;
     if (s_.MtDatLoaded == kTrue)
         RecordDetailGeometry();
     close();
@@ -134,7 +133,7 @@ bool frmMain::event(QEvent* e)
         if (handlerDepth_ > 0)
             activatePending_ = true;
         else
-            Form_Activate();
+            RunHandler([this] { Form_Activate(); });
     }
     return QMainWindow::event(e);
 }

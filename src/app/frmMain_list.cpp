@@ -118,7 +118,7 @@ void frmMain::mnuList_Toggled(bool on)
         const int grow = std::min(wanted + separator, room.width() - frame.width());
         const bool grows = placed && grow - separator >= kMinListWidth;
         listGrown_ = grows ? grow : 0;
-        const int clientBefore = centralWidget()->width();
+        const int widthBefore = width();
         if (grows) {
             // Through the frame's placement: at start-up the window manager
             // may not have framed the window yet, and the stored place waiting
@@ -134,7 +134,7 @@ void frmMain::mnuList_Toggled(bool on)
         layout()->activate();
         if (grows) {
             listPendingWidth_ = grow - separator;
-            listKeptClientWidth_ = clientBefore;
+            widthBeforeList_ = widthBefore;
             GiveGrowthToList();
         } else {
             resizeDocks({dockList}, {wanted}, Qt::Horizontal);
@@ -152,7 +152,7 @@ void frmMain::mnuList_Toggled(bool on)
         // Back to the width before the list while the window manager has
         // not yet granted the growth; else the user's own resizing is kept.
         if (listGrown_ > 0 && placed)
-            resize(listPendingWidth_ > 0 ? listKeptClientWidth_ : width() - listGrown_, height());
+            resize(listPendingWidth_ > 0 ? widthBeforeList_ : width() - listGrown_, height());
         listPendingWidth_ = 0;
         listSettle_.stop();
         listGrown_ = 0;
@@ -171,10 +171,12 @@ void frmMain::GiveGrowthToList()
     // A window manager grants the growth on its own time, sometimes in
     // several steps (even narrower again on the way, as openbox does), and
     // each step first goes to the client area. Until the window has held
-    // still for a while, whatever it gained is the list's, up to its width.
+    // still for a while, the list takes what the client area can spare, up
+    // to its width. (The client area's width before the list is no measure:
+    // at the start it may be taken before the window manager framed it.)
     const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
-    const int gained = width() - listKeptClientWidth_ - separator;
-    const int room = std::max(std::min(gained, listPendingWidth_), dockList->minimumSizeHint().width());
+    const int spare = width() - separator - centralWidget()->minimumWidth();
+    const int room = std::max(std::min(spare, listPendingWidth_), dockList->minimumSizeHint().width());
     resizeDocks({dockList}, {room}, Qt::Horizontal);
     layout()->activate();
     listSettle_.start(kListSettleMs);

@@ -34,6 +34,5 @@ void frmMain::RedrawIfAnnotationsChanged(ViewModel::Changes what)
     gpsMarkAt_ = markAt;
     if (!(what & ViewModel::Options) || !changed || !viewShown_)
         return;
-    ForgetWaku();
     DispMapView();
 }

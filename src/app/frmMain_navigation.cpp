@@ -5,7 +5,9 @@
 #include "core/settings_sanitiser.h"
 #include "core/state.h"
 #include "dialogs/frame_geometry.h"
+#include "view/disp_map.h"
 #include "view/map_view.h"
+#include "view/mark_ring.h"
 #include "view/navigation.h"
 #include "view/set_scroll.h"
 #include "view/zoom_frame.h"
@@ -13,13 +15,10 @@
 #include <QCoreApplication>
 #include <QSignalBlocker>
 
+// The scroll bars move the view; the view model's change redraws it (the
+// zoom frame's mode stays on).
 void frmMain::hsbPic_Change()
 {
-    if (view->ScrollEnable == kFalse)
-        return;
-    // The redraw removes a drawn frame; the mode stays on.
-    if (frame_->on())
-        frame_->Forget();
     const HScrollResult r = HScrollRect(s_, view->hsbPic->value());
     if (r.snapped) {
         // The snapped value is set without running this handling again.
@@ -27,19 +26,13 @@ void frmMain::hsbPic_Change()
         view->hsbPic->setValue(r.snappedValue);
     }
     s_.View.setDispX(r.x0, r.x1);
-    DispMapView();
 }
 
 void frmMain::vsbPic_Change()
 {
-    if (view->ScrollEnable == kFalse)
-        return;
-    if (frame_->on())
-        frame_->Forget();
     int32_t y0 = 0, y1 = 0;
     VScrollRect(s_, view->vsbPic->value(), y0, y1);
     s_.View.setDispY(y0, y1);
-    DispMapView();
 }
 
 void frmMain::cmdMapBig_Click()
@@ -51,40 +44,29 @@ void frmMain::cmdMapBig_Click()
 void frmMain::cmdMapSmall_Click()
 {
     platform_.setBusy(true);
-    WorldRect r = s_.View.rect();
-    ZoomOutRect(s_, r.x0, r.y0, r.x1, r.y1);
-    s_.View.setRect(r);
-    SetMagnification(ZoomedOut(s_.View.Ex_Level()));
-    SetScroll(s_, *view);
-    DispMapView();
-    frame_->Stop();
-    frame_->Forget();
+    {
+        const ViewModel::Update update(s_.View);
+        WorldRect r = s_.View.rect();
+        ZoomOutRect(s_, r.x0, r.y0, r.x1, r.y1);
+        s_.View.setRect(r);
+        s_.View.setEx_Level(ZoomedOut(s_.View.Ex_Level()));
+        frame_->Stop();
+    }
+    RunPendingRedraw();
     platform_.setBusy(false);
 }
 
 void frmMain::ZoomIn(double x, double y)
 {
+    const ViewModel::Update update(s_.View);
     frame_->Stop();
     WorldRect r = frame_->Target(x, y);
-    SetMagnification(ZoomedIn(s_.View.Ex_Level()));
+    s_.View.setEx_Level(ZoomedIn(s_.View.Ex_Level()));
     // The frame is a rounded quarter of a view of another size than the
     // least: the framed corner fills the view at the new magnification.
     if (s_.View.W() != ViewModel::kLeastWidth || s_.View.H() != ViewModel::kLeastHeight)
         r = SizedRect(s_, r.x0, r.y0);
-
-    view->ScrollEnable = kFalse;
     s_.View.setRect(r);
-    SetScroll(s_, *view);
-    DispMapView();
-    view->ScrollEnable = kTrue;
-    frame_->Forget();
-}
-
-void frmMain::SetMagnification(Magnification level)
-{
-    s_.View.setEx_Level(level);
-    SetYamaFromLevel();
-    updateActions();
 }
 
 void frmMain::EscKey_Press()
@@ -97,15 +79,20 @@ void frmMain::EscKey_Press()
     view->hideMessage();
 }
 
-void frmMain::ForgetWaku()
-{
-    // A redraw by another command while a frame is drawn: put the saved
-    // pixels back first, so neither a stale frame nor a stale block remains.
-    frame_->Erase();
-}
-
 void frmMain::ViewChanged(ViewModel::Changes what)
 {
+    if (viewShown_ && (what & (ViewModel::Rect | ViewModel::Level))) {
+        // The name label and the ring marked a place of the view being
+        // replaced.
+        view->lblMt->hide();
+        findRing->hide();
+        SetScroll(s_, *view);
+        RequestRedraw();
+    }
+    if (viewShown_ && (what & ViewModel::Level)) {
+        updateActions();
+        FollowLevelInYamaBox();
+    }
     if (what & ViewModel::Size)
         ViewResized();
     RedrawIfAnnotationsChanged(what);
@@ -143,10 +130,16 @@ void frmMain::ViewResized()
     frame_->Forget();
     view->lblMt->hide();
     SetScroll(s_, *view);
-    if (!redrawPending_) {
-        redrawPending_ = true;
-        QMetaObject::invokeMethod(this, &frmMain::RunPendingRedraw, Qt::QueuedConnection);
-    }
+    RequestRedraw();
+}
+
+void frmMain::RequestRedraw()
+{
+    if (redrawPending_)
+        return;
+    redrawPending_ = true;
+    // Outside a handler (a resize) the next turn of the event loop draws.
+    QMetaObject::invokeMethod(this, &frmMain::RunPendingRedraw, Qt::QueuedConnection);
 }
 
 QSize frmMain::ViewSize() const
@@ -158,7 +151,11 @@ void frmMain::RunPendingRedraw()
 {
     if (!redrawPending_)
         return;
-    redrawPending_ = false;
-    HandlerScope scope(*this);
-    DispMapView();
+    RunHandler([this] {
+        // The name label may have been shown for the new view already: it
+        // was hidden when the view changed.
+        redrawPending_ = false;
+        DispMap(s_, platform_, view->canvas);
+        frame_->Forget();
+    });
 }

@@ -7,9 +7,11 @@
 #include "view/disp_map.h"
 #include "view/map_view.h"
 #include "view/overlays.h"
+#include "view/zoom_frame.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QSignalBlocker>
 
 void frmMain::chkYama_Click(int16_t Value)
 {
@@ -33,13 +35,13 @@ void frmMain::chkYama_Toggled(bool checked)
 
 void frmMain::ToggleYama(int16_t Value)
 {
-    ForgetWaku();
+    // Drawn over the picture: a redraw asked for comes first, and a drawn
+    // frame's pixels go back before the triangles are drawn or removed.
+    RunPendingRedraw();
+    frame_->Erase();
     if (Value == kTrue) {
         if (s_.MtCount == 0) {
-            platform_.messageBox(QCoreApplication::translate("frmMain",
-                                                             "山を表示するには、まず ﾌｧｲﾙ-ﾃﾞｰﾀ読み込み コマンドで\r\n"
-                                                             "山岳データベースを読み込んで下さい"),
-                                 MsgIcon::Exclamation);
+            RefuseYamaWithoutData();
             // Runs the box's handling with 0 inside this one.
             chkYama->setChecked(false);
         } else {
@@ -59,11 +61,29 @@ void frmMain::ToggleYama(int16_t Value)
     }
 }
 
-void frmMain::SetYamaFromLevel()
+void frmMain::RefuseYamaWithoutData()
 {
+    platform_.messageBox(QCoreApplication::translate("frmMain",
+                                                     "山を表示するには、まず ﾌｧｲﾙ-ﾃﾞｰﾀ読み込み コマンドで\r\n"
+                                                     "山岳データベースを読み込んで下さい"),
+                         MsgIcon::Exclamation);
+}
+
+void frmMain::FollowLevelInYamaBox()
+{
+    // Only the magnification's own flag moves the box; the zoom's redraw
+    // draws the triangles or leaves them out.
     if (s_.View.Disp() != MountainDisplay::ByMagnification)
         return;
-    YamaOn = MountainsShownAt(s_, s_.View.Ex_Level()) ? kTrue : kFalse;
-    // A change of the box runs its handling; the same state runs nothing.
-    chkYama->setChecked(YamaOn == kTrue);
+    const bool shown = MountainsShownAt(s_, s_.View.Ex_Level());
+    YamaOn = shown ? kTrue : kFalse;
+    if (chkYama->isChecked() == shown)
+        return;
+    if (shown && s_.MtCount == 0) {
+        // As when the user ticks it: the message, and the box stays clear.
+        RefuseYamaWithoutData();
+        return;
+    }
+    const QSignalBlocker blocker(chkYama);
+    chkYama->setChecked(shown);
 }

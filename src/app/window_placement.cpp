@@ -16,16 +16,15 @@ constexpr int kTitleBarHeight = 20;
 constexpr int kGrabWidth = 48;
 constexpr int kGrabHeight = 8;
 
-void CheckWindow(int16_t& top, int16_t& left, int16_t& height, int16_t& width, int16_t defaultHeight,
-                 int16_t defaultWidth, const QList<QRect>& screens)
+void CheckWindow(TwipsGeometry& g, Key defaultHeight, Key defaultWidth, const QList<QRect>& screens)
 {
-    if (width < kMinWindowWidthTwips)
-        width = defaultWidth;
-    if (height < kMinWindowHeightTwips)
-        height = defaultHeight;
-    if (!TitleBarReachable(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), screens)) {
-        top = 0;
-        left = 0;
+    if (g.Width < kMinWindowWidthTwips)
+        g.Width = int16_t(DefaultOf(defaultWidth));
+    if (g.Height < kMinWindowHeightTwips)
+        g.Height = int16_t(DefaultOf(defaultHeight));
+    if (!TitleBarReachable(TwipsToPixels(g.Left), TwipsToPixels(g.Top), TwipsToPixels(g.Width), screens)) {
+        g.Top = 0;
+        g.Left = 0;
     }
 }
 
@@ -47,10 +46,8 @@ void DropUnreachableWindowPlaces(State& s, const QList<QRect>& screens)
 {
     if (screens.isEmpty())
         return;  // nothing to judge against
-    CheckWindow(s.Kumoro_Top, s.Kumoro_Left, s.Kumoro_Height, s.Kumoro_Width, int16_t(DefaultOf(Key::Kumoro_Height)),
-                int16_t(DefaultOf(Key::Kumoro_Width)), screens);
-    CheckWindow(s.MtDat_Top, s.MtDat_Left, s.MtDat_Height, s.MtDat_Width, int16_t(DefaultOf(Key::MtDat_Height)),
-                int16_t(DefaultOf(Key::MtDat_Width)), screens);
+    CheckWindow(s.KumoroWindow, Key::Kumoro_Height, Key::Kumoro_Width, screens);
+    CheckWindow(s.MtDatWindow, Key::MtDat_Height, Key::MtDat_Width, screens);
 }
 
 QList<QRect> AvailableScreenAreas()

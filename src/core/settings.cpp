@@ -188,14 +188,14 @@ void LoadSettings(State& s)
     s.InitReadData = store.readInt16(Key::InitReadData);
     s.TownDataFile = store.readPath(Key::TownDataFile, dir);
 
-    s.Kumoro_Top = store.readInt16(Key::Kumoro_Top);
-    s.Kumoro_Left = store.readInt16(Key::Kumoro_Left);
-    s.Kumoro_Height = store.readInt16(Key::Kumoro_Height);
-    s.Kumoro_Width = store.readInt16(Key::Kumoro_Width);
-    s.MtDat_Top = store.readInt16(Key::MtDat_Top);
-    s.MtDat_Left = store.readInt16(Key::MtDat_Left);
-    s.MtDat_Height = store.readInt16(Key::MtDat_Height);
-    s.MtDat_Width = store.readInt16(Key::MtDat_Width);
+    s.KumoroWindow.Top = store.readInt16(Key::Kumoro_Top);
+    s.KumoroWindow.Left = store.readInt16(Key::Kumoro_Left);
+    s.KumoroWindow.Height = store.readInt16(Key::Kumoro_Height);
+    s.KumoroWindow.Width = store.readInt16(Key::Kumoro_Width);
+    s.MtDatWindow.Top = store.readInt16(Key::MtDat_Top);
+    s.MtDatWindow.Left = store.readInt16(Key::MtDat_Left);
+    s.MtDatWindow.Height = store.readInt16(Key::MtDat_Height);
+    s.MtDatWindow.Width = store.readInt16(Key::MtDat_Width);
 
     ViewModel& v = s.View;
     const ViewModel::Update update(v);
@@ -241,15 +241,15 @@ Report SaveSettings(State& s)
     store.writeText(Key::MapDir, s.MapDir);
     store.writeText(Key::MtDataFile, s.MtDataFile);
 
-    store.writeInt(Key::Kumoro_Top, s.Kumoro_Top);
-    store.writeInt(Key::Kumoro_Left, s.Kumoro_Left);
-    store.writeInt(Key::Kumoro_Height, s.Kumoro_Height);
-    store.writeInt(Key::Kumoro_Width, s.Kumoro_Width);
+    store.writeInt(Key::Kumoro_Top, s.KumoroWindow.Top);
+    store.writeInt(Key::Kumoro_Left, s.KumoroWindow.Left);
+    store.writeInt(Key::Kumoro_Height, s.KumoroWindow.Height);
+    store.writeInt(Key::Kumoro_Width, s.KumoroWindow.Width);
     if (s.MtDatLoaded == kTrue) {
-        store.writeInt(Key::MtDat_Top, s.MtDat_Top);
-        store.writeInt(Key::MtDat_Left, s.MtDat_Left);
-        store.writeInt(Key::MtDat_Height, s.MtDat_Height);
-        store.writeInt(Key::MtDat_Width, s.MtDat_Width);
+        store.writeInt(Key::MtDat_Top, s.MtDatWindow.Top);
+        store.writeInt(Key::MtDat_Left, s.MtDatWindow.Left);
+        store.writeInt(Key::MtDat_Height, s.MtDatWindow.Height);
+        store.writeInt(Key::MtDat_Width, s.MtDatWindow.Width);
     }
 
     const ViewModel& v = s.View;

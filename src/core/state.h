@@ -5,6 +5,7 @@
 #include "core/display_rules.h"
 #include "core/gps_logs.h"
 #include "core/records.h"
+#include "core/twips_geometry.h"
 #include "core/view_model.h"
 
 #include <QHash>
@@ -94,8 +95,8 @@ struct State {
     int16_t ListSortOrder = 0;
 
     // Window geometry, twips.
-    int16_t Kumoro_Top = 0, Kumoro_Left = 0, Kumoro_Width = 0, Kumoro_Height = 0;
-    int16_t MtDat_Top = 0, MtDat_Left = 0, MtDat_Width = 0, MtDat_Height = 0;
+    TwipsGeometry KumoroWindow;  // Window/Kumoro_*
+    TwipsGeometry MtDatWindow;   // Window/MtDat_*
     // The main window is maximised over the geometry above.
     bool KumoroMaximised = false;
 

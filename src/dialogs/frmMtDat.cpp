@@ -227,17 +227,18 @@ void frmMtDat::Form_Load()
 {
     loaded_ = true;
     s_.MtDatLoaded = kTrue;
-    int top = s_.MtDat_Top, left = s_.MtDat_Left;
+    const TwipsGeometry& g = s_.MtDatWindow;
+    int top = g.Top, left = g.Left;
     if (top == 0 && left == 0 && mainWindow_) {
         // No place of its own yet: beside the main window, not over the map.
         const QScreen* screen = mainWindow_->screen();
-        const QPoint at = PlaceBeside(mainWindow_->frameGeometry(),
-                                      QSize(TwipsToPixels(s_.MtDat_Width), TwipsToPixels(s_.MtDat_Height)),
-                                      screen ? screen->availableGeometry() : mainWindow_->frameGeometry());
+        const QPoint at =
+            PlaceBeside(mainWindow_->frameGeometry(), QSize(TwipsToPixels(g.Width), TwipsToPixels(g.Height)),
+                        screen ? screen->availableGeometry() : mainWindow_->frameGeometry());
         top = at.y() * kTwipsPerPixel;
         left = at.x() * kTwipsPerPixel;
     }
-    PlaceWindowTwips(this, top, left, s_.MtDat_Height, s_.MtDat_Width);
+    PlaceWindowTwips(this, top, left, g.Height, g.Width);
     ShowMtDat();
     if (mainWindow_)
         mainWindow_->activateWindow();
@@ -321,16 +322,12 @@ void frmMtDat::ShowMtDat()
 void frmMtDat::cmdExit_Click()
 {
     const TwipsGeometry g = RecordWindowTwips(this);
-    s_.MtDat_Top = g.Top;
-    s_.MtDat_Left = g.Left;
+    s_.MtDatWindow.Top = g.Top;
+    s_.MtDatWindow.Left = g.Left;
     hide();
 }
 
 void frmMtDat::RecordGeometry()
 {
-    const TwipsGeometry g = RecordWindowTwips(this);
-    s_.MtDat_Top = g.Top;
-    s_.MtDat_Left = g.Left;
-    s_.MtDat_Height = g.Height;
-    s_.MtDat_Width = g.Width;
+    s_.MtDatWindow = RecordWindowTwips(this);
 }

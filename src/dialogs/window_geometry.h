@@ -3,19 +3,14 @@
 // left are the outer frame's top-left corner; height and width are the outer
 // frame's size, so a window placed from stored values and recorded again
 // gives the same values back.
+#include "core/twips_geometry.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <cstdint>
 
 class QWidget;
-
-struct TwipsGeometry {
-    int16_t Top = 0;
-    int16_t Left = 0;
-    int16_t Height = 0;
-    int16_t Width = 0;
-};
 
 constexpr int kTwipsPerPixel = 12;
 
@@ -28,6 +23,10 @@ int16_t PixelsToTwips16(double pixels);
 // size width x height, all in twips; also when the window manager puts the
 // frame on only after the window is shown.
 void PlaceWindowTwips(QWidget* window, int top, int left, int height, int width);
+inline void PlaceWindowTwips(QWidget* window, const TwipsGeometry& g)
+{
+    PlaceWindowTwips(window, g.Top, g.Left, g.Height, g.Width);
+}
 // Moves the frame's top-left corner only.
 void MoveWindowTwips(QWidget* window, int top, int left);
 

@@ -78,9 +78,6 @@ public:
     QScrollBar* vsbPic = nullptr;
     QScrollBar* hsbPic = nullptr;
 
-    // The view's variables of the main window.
-    int16_t ScrollEnable = 0;
-
     // lblMessage over the view: yellow, top at half the outer width - 10,
     // left at half the outer width - 150 (the progress text and the prompt).
     void showMessage(const QString& caption);

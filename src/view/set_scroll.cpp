@@ -7,6 +7,7 @@
 #include "view/map_view.h"
 #include "view/navigation.h"
 
+#include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
 
@@ -21,7 +22,9 @@ int boundedValue(double units, int maximum)
 
 void SetScroll(const State& s, MapView& view)
 {
-    view.ScrollEnable = kFalse;
+    // The bars follow the view; their own change handling must not run.
+    const QSignalBlocker vBlocker(view.vsbPic);
+    const QSignalBlocker hBlocker(view.hsbPic);
 
     const double E = Factor(s.View.Ex_Level());
     const QPoint maxima = ScrollMaxima(s);
@@ -47,6 +50,4 @@ void SetScroll(const State& s, MapView& view)
     view.vsbPic->setPageStep(10 * vSmall);
     view.hsbPic->setSingleStep(hSmall);
     view.hsbPic->setPageStep(hPage);
-
-    view.ScrollEnable = kTrue;
 }

@@ -38,6 +38,7 @@ private slots:
     void largestScrollValues();
     void zoomInFromAFrameAndOutAgain();
     void zoomOutAtTheEastEdge();
+    void zoomThatTurnsTheMarkersOnRedrawsOnce();
     void frameModeStateTable_data();
     void frameModeStateTable();
     void redrawByAnotherCommandForgetsTheFrame_data();
@@ -197,6 +198,21 @@ void TestMainNavigation::zoomOutAtTheEastEdge()
     QCOMPARE(p.s->View.DispX1(), p.s->WorldX1);
     QCOMPARE(p.s->View.DispX0(), p.s->WorldX1 - 4 * 71820);
     QCOMPARE(p.w->view->hsbPic->value(), p.w->view->hsbPic->maximum());
+}
+
+void TestMainNavigation::zoomThatTurnsTheMarkersOnRedrawsOnce()
+{
+    Program p(dir_->path());
+    frmMain& w = *p.w;
+    QVERIFY(!w.chkYama->isChecked());
+    w.mnuBig->trigger();
+    p.platform.events.clear();
+    emit w.view->picMap->mousePressed(Qt::LeftButton, Qt::NoModifier, 190, 300);
+    // The box follows the flag for 4 without drawing the triangles itself:
+    // the busy pointer goes on and off once, for the one redraw.
+    QVERIFY(w.chkYama->isChecked());
+    QVERIFY(p.hasMarkers());
+    QCOMPARE(p.platform.events, QStringList({QStringLiteral("busy"), QStringLiteral("default")}));
 }
 
 void TestMainNavigation::frameModeStateTable_data()

@@ -98,14 +98,14 @@ void TestSettings::emptyStoreGivesFirstRunState()
     QCOMPARE(s->MtDataFile, QStringLiteral("/opt/kumoro/Yamdat.csv"));
     QCOMPARE(s->TownDataFile, QStringLiteral("/opt/kumoro/Town.csv"));
     QCOMPARE(s->InitReadData, kTrue);
-    QCOMPARE(s->Kumoro_Top, 0);
-    QCOMPARE(s->Kumoro_Left, 0);
-    QCOMPARE(s->Kumoro_Height, 5688);
-    QCOMPARE(s->Kumoro_Width, 6696);
-    QCOMPARE(s->MtDat_Top, 0);
-    QCOMPARE(s->MtDat_Left, 0);
-    QCOMPARE(s->MtDat_Height, 4668);
-    QCOMPARE(s->MtDat_Width, 6096);
+    QCOMPARE(s->KumoroWindow.Top, 0);
+    QCOMPARE(s->KumoroWindow.Left, 0);
+    QCOMPARE(s->KumoroWindow.Height, 5688);
+    QCOMPARE(s->KumoroWindow.Width, 6696);
+    QCOMPARE(s->MtDatWindow.Top, 0);
+    QCOMPARE(s->MtDatWindow.Left, 0);
+    QCOMPARE(s->MtDatWindow.Height, 4668);
+    QCOMPARE(s->MtDatWindow.Width, 6096);
     QCOMPARE(int16_t(s->View.Disp()), int16_t(1));
     QVERIFY((s->View.Shukushaku() == std::array{false, true, true}));
     QCOMPARE(int16_t(s->View.Ex_Level()), int16_t(1));
@@ -179,15 +179,15 @@ void TestSettings::everyKeyRoundTrips()
     s->MtDataFile = QStringLiteral("/home/hiker/山 データ/Yamdat.csv");
     s->TownDataFile = QStringLiteral("/home/hiker/Town2.csv");
     s->InitReadData = kFalse;
-    s->Kumoro_Top = -120;
-    s->Kumoro_Left = 1200;
-    s->Kumoro_Height = 7000;
-    s->Kumoro_Width = 32767;
+    s->KumoroWindow.Top = -120;
+    s->KumoroWindow.Left = 1200;
+    s->KumoroWindow.Height = 7000;
+    s->KumoroWindow.Width = 32767;
     s->MtDatLoaded = kTrue;
-    s->MtDat_Top = 360;
-    s->MtDat_Left = -32768;
-    s->MtDat_Height = 5000;
-    s->MtDat_Width = 6000;
+    s->MtDatWindow.Top = 360;
+    s->MtDatWindow.Left = -32768;
+    s->MtDatWindow.Height = 5000;
+    s->MtDatWindow.Width = 6000;
     s->View.setDisp(MountainDisplay::Always);
     s->View.setShukushaku({true, false, false});
     s->View.setOptions(DrawingOptions{{false, true, true}, true});
@@ -201,14 +201,14 @@ void TestSettings::everyKeyRoundTrips()
     LoadSettings(*r);
     QCOMPARE(r->MapDir, s->MapDir);
     QCOMPARE(r->MtDataFile, s->MtDataFile);
-    QCOMPARE(r->Kumoro_Top, s->Kumoro_Top);
-    QCOMPARE(r->Kumoro_Left, s->Kumoro_Left);
-    QCOMPARE(r->Kumoro_Height, s->Kumoro_Height);
-    QCOMPARE(r->Kumoro_Width, s->Kumoro_Width);
-    QCOMPARE(r->MtDat_Top, s->MtDat_Top);
-    QCOMPARE(r->MtDat_Left, s->MtDat_Left);
-    QCOMPARE(r->MtDat_Height, s->MtDat_Height);
-    QCOMPARE(r->MtDat_Width, s->MtDat_Width);
+    QCOMPARE(r->KumoroWindow.Top, s->KumoroWindow.Top);
+    QCOMPARE(r->KumoroWindow.Left, s->KumoroWindow.Left);
+    QCOMPARE(r->KumoroWindow.Height, s->KumoroWindow.Height);
+    QCOMPARE(r->KumoroWindow.Width, s->KumoroWindow.Width);
+    QCOMPARE(r->MtDatWindow.Top, s->MtDatWindow.Top);
+    QCOMPARE(r->MtDatWindow.Left, s->MtDatWindow.Left);
+    QCOMPARE(r->MtDatWindow.Height, s->MtDatWindow.Height);
+    QCOMPARE(r->MtDatWindow.Width, s->MtDatWindow.Width);
     QCOMPARE(r->View.Disp(), s->View.Disp());
     QCOMPARE(r->View.Shukushaku(), s->View.Shukushaku());
     QCOMPARE(r->View.options(), s->View.options());
@@ -231,10 +231,10 @@ void TestSettings::detailWindowKeysUntouchedWhenNeverOpened()
     WriteStore(before);
     auto s = FreshState();
     LoadSettings(*s);
-    s->MtDat_Top = 1;
-    s->MtDat_Left = 2;
-    s->MtDat_Height = 3;
-    s->MtDat_Width = 4;
+    s->MtDatWindow.Top = 1;
+    s->MtDatWindow.Left = 2;
+    s->MtDatWindow.Height = 3;
+    s->MtDatWindow.Width = 4;
     s->MtDatLoaded = kFalse;
     QVERIFY(SaveSettings(*s).empty());
 
@@ -312,9 +312,9 @@ void TestSettings::badValuesGiveTheDefault()
     WriteStore(store);
     auto s = FreshState();
     LoadSettings(*s);
-    QCOMPARE(int(s->Kumoro_Height), height);
+    QCOMPARE(int(s->KumoroWindow.Height), height);
     QCOMPARE(int(s->View.DispX0()), dispX0);
-    QCOMPARE(s->Kumoro_Width, 6696);
+    QCOMPARE(s->KumoroWindow.Width, 6696);
 }
 
 void TestSettings::textWithCommaKeptWhole()
@@ -578,7 +578,7 @@ void TestSettings::anotherInstancesChangesSurviveExit()
     QByteArray bytes = StoreBytes();
     bytes.replace("DispY0=150000", "DispY0=140000");
     WriteStore(bytes);
-    a->Kumoro_Width = 8000;
+    a->KumoroWindow.Width = 8000;
     QVERIFY(SaveSettings(*a).empty());
     QCOMPARE(Stored(QStringLiteral("Disp/DispX0")), QStringLiteral("9100000"));
     QCOMPARE(Stored(QStringLiteral("Disp/DispY0")), QStringLiteral("140000"));

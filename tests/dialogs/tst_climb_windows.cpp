@@ -103,10 +103,10 @@ void TestClimbWindows::init()
     for (int16_t i = 0; i < 4; ++i)
         s->PlotList[i] = PlotPoint{i, int16_t(10 * i), int16_t(10 * i)};
     s->CurPlot = -1;
-    s->MtDat_Top = 240;
-    s->MtDat_Left = 360;
-    s->MtDat_Height = 4668;
-    s->MtDat_Width = 6096;
+    s->MtDatWindow.Top = 240;
+    s->MtDatWindow.Left = 360;
+    s->MtDatWindow.Height = 4668;
+    s->MtDatWindow.Width = 6096;
     s->MeizanLevel = 1;
     s->HyokoH = 4000;
     s->Sanmei = QStringLiteral("*");

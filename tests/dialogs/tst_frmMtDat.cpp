@@ -83,10 +83,10 @@ void TestFrmMtDat::init()
     for (int16_t i = 0; i < 3; ++i)
         s->PlotList[i] = PlotPoint{i, int16_t(10 * i), int16_t(10 * i)};
     s->CurPlot = -1;
-    s->MtDat_Top = 240;
-    s->MtDat_Left = 360;
-    s->MtDat_Height = 5640;  // tall enough for the climb log's row below the guide
-    s->MtDat_Width = 6096;
+    s->MtDatWindow.Top = 240;
+    s->MtDatWindow.Left = 360;
+    s->MtDatWindow.Height = 5640;  // tall enough for the climb log's row below the guide
+    s->MtDatWindow.Width = 6096;
     platform.clear();
     main = std::make_unique<QWidget>();
     form = new frmMtDat(*s, platform, main.get());
@@ -319,7 +319,7 @@ void TestFrmMtDat::firstShowLoadsAtStoredGeometry()
     // Closed through its frame: loaded again at the next show.
     form->close();
     QVERIFY(!form->isLoaded());
-    s->MtDat_Left = 600;
+    s->MtDatWindow.Left = 600;
     click(1);
     QVERIFY(form->isLoaded());
     QCOMPARE(form->frameGeometry().topLeft(), QPoint(50, 20));
@@ -328,8 +328,8 @@ void TestFrmMtDat::firstShowLoadsAtStoredGeometry()
 void TestFrmMtDat::withoutStoredPlaceBesideTheMainWindow()
 {
     // The first run's place (0, 0): beside the main window, never over it.
-    s->MtDat_Top = 0;
-    s->MtDat_Left = 0;
+    s->MtDatWindow.Top = 0;
+    s->MtDatWindow.Left = 0;
     main->setGeometry(10, 10, 200, 150);
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main.get()));
@@ -342,8 +342,8 @@ void TestFrmMtDat::withoutStoredPlaceBesideTheMainWindow()
 
     // A place of its own is kept, even over the main window.
     form->close();
-    s->MtDat_Top = 240;
-    s->MtDat_Left = 360;
+    s->MtDatWindow.Top = 240;
+    s->MtDatWindow.Left = 360;
     click(1);
     QCOMPARE(form->frameGeometry().topLeft(), QPoint(30, 20));
 }
@@ -353,14 +353,14 @@ void TestFrmMtDat::returnHidesAndRecordsTopLeftThenRefills()
     click(0);
     form->move(100, 70);
     form->resize(520, 460);
-    const int height = s->MtDat_Height;
-    const int width = s->MtDat_Width;
+    const int height = s->MtDatWindow.Height;
+    const int width = s->MtDatWindow.Width;
     QTest::mouseClick(form->cmdExit, Qt::LeftButton);
     QVERIFY(!form->isVisible());
-    QCOMPARE(int(s->MtDat_Left), 1200);
-    QCOMPARE(int(s->MtDat_Top), 840);
-    QCOMPARE(int(s->MtDat_Height), height);  // size is not captured by "戻る"
-    QCOMPARE(int(s->MtDat_Width), width);
+    QCOMPARE(int(s->MtDatWindow.Left), 1200);
+    QCOMPARE(int(s->MtDatWindow.Top), 840);
+    QCOMPARE(int(s->MtDatWindow.Height), height);  // size is not captured by "戻る"
+    QCOMPARE(int(s->MtDatWindow.Width), width);
     QCOMPARE(form->pnlSanmei1->text(), QStringLiteral("奥穂高岳"));  // hidden, not unloaded
 
     click(2);
@@ -376,10 +376,10 @@ void TestFrmMtDat::recordGeometryTakesAllFour()
     form->move(25, 35);  // the frame's top-left
     form->resize(480, 450);
     form->RecordGeometry();
-    QCOMPARE(int(s->MtDat_Left), 300);
-    QCOMPARE(int(s->MtDat_Top), 420);
-    QCOMPARE(int(s->MtDat_Width), form->frameGeometry().width() * 12);
-    QCOMPARE(int(s->MtDat_Height), form->frameGeometry().height() * 12);
+    QCOMPARE(int(s->MtDatWindow.Left), 300);
+    QCOMPARE(int(s->MtDatWindow.Top), 420);
+    QCOMPARE(int(s->MtDatWindow.Width), form->frameGeometry().width() * 12);
+    QCOMPARE(int(s->MtDatWindow.Height), form->frameGeometry().height() * 12);
 }
 
 QTEST_MAIN(TestFrmMtDat)

@@ -93,11 +93,11 @@ private slots:
         s.View.setEx_Level(Magnification(exLevel));
         s.View.setRect({9644400, 165600, 0, 0});
         MapView view;
-        int enableSeen = 1;
-        QObject::connect(view.hsbPic, &QScrollBar::valueChanged, [&] { enableSeen = view.ScrollEnable; });
+        int handled = 0;
+        QObject::connect(view.hsbPic, &QScrollBar::valueChanged, [&] { ++handled; });
+        QObject::connect(view.vsbPic, &QScrollBar::valueChanged, [&] { ++handled; });
         SetScroll(s, view);
-        QCOMPARE(enableSeen, 0);  // the value was set with the change handling off
-        QCOMPARE(view.ScrollEnable, kTrue);
+        QCOMPARE(handled, 0);  // the values were set with the change handling off
         QTEST(view.vsbPic->maximum(), "vMax");
         QTEST(view.hsbPic->maximum(), "hMax");
         QTEST(view.vsbPic->singleStep(), "vSmall");
