@@ -162,6 +162,8 @@ private:
     bool viewShown_ = false;      // the load sequence has drawn the first view
     bool namesDrawn_ = false;     // the names and the scale bar as the model
     bool scaleBarDrawn_ = false;  // last asked for them
+    bool gpsMarkDrawn_ = false;   // and the mark of a GPS log's point
+    QPointF gpsMarkAt_;
     // The centre a run of resizes keeps, the rectangle the last one left,
     // and the view and its size when the run began.
     QPointF resizeCentre_;
@@ -270,6 +272,7 @@ private:
     void mnuGpsLogs_Click();
     void GpsLogsChanged();
     void frmGpsLogs_ShowOnMap(int log);
+    void frmGpsLogs_ProfilePointed(int log, int point);
     void RestoreGpsLogsAtStart();
 
     // The full redraw now: a drawn frame is erased first (a sheet that

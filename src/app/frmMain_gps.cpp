@@ -80,6 +80,7 @@ void frmMain::mnuGpsLogs_Click()
         connectHandler(gpsLogs_.data(), &frmGpsLogs::logsChanged, &frmMain::GpsLogsChanged);
         connectHandler(gpsLogs_.data(), &frmGpsLogs::showOnMapRequested, &frmMain::frmGpsLogs_ShowOnMap);
         connectHandler(gpsLogs_.data(), &frmGpsLogs::climbLogChanged, &frmMain::ClimbLogChanged);
+        connectHandler(gpsLogs_.data(), &frmGpsLogs::profilePointed, &frmMain::frmGpsLogs_ProfilePointed);
     } else {
         gpsLogs_->Refresh();
     }
@@ -110,6 +111,19 @@ void frmMain::frmGpsLogs_ShowOnMap(int log)
     const QPoint values = CentreScrollValuesAt(s_, *view, (box.yMin + box.yMax) / 2, (box.xMin + box.xMax) / 2);
     view->hsbPic->setValue(values.x());
     view->vsbPic->setValue(values.y());
+}
+
+// The map stays where it is: the mark shows where the point is in view, and
+// 地図で表示 brings a log into view.
+void frmMain::frmGpsLogs_ProfilePointed(int log, int point)
+{
+    const GpsTrack* track = log >= 0 && log < int(s_.GpsLogs.size()) ? s_.GpsLogs[log].track.get() : nullptr;
+    if (!track || point < 0 || point >= int(track->points.size())) {
+        s_.View.setGpsMark(false);
+        return;
+    }
+    const GpsPoint& p = track->points[size_t(point)];
+    s_.View.setGpsMark(true, LongitudeWorld(p.lon), LatitudeWorld(p.lat));
 }
 
 void frmMain::dragEnterEvent(QDragEnterEvent* e)

@@ -1,5 +1,6 @@
 #include "core/gpx_reader.h"
 
+#include "core/plain_xml_reader.h"
 #include "core/regular_file.h"
 
 #include <QBuffer>
@@ -7,6 +8,9 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QXmlStreamReader>
+#include <charconv>
+#include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -23,10 +27,31 @@ bool isGpxNamespace(QStringView ns)
     return ns.isEmpty() || ns == u"http://www.topografix.com/GPX/1/1" || ns == u"http://www.topografix.com/GPX/1/0";
 }
 
+// As QStringView::toDouble, which is slow enough to be most of a large
+// file's reading: a plain number is read with from_chars, and toDouble
+// judges whatever that does not read whole.
 bool number(QStringView text, double& value)
 {
+    text = text.trimmed();
+    // from_chars takes a minus but no plus.
+    const bool plus = text.startsWith(u'+');
+    const QStringView body = plus ? text.mid(1) : text;
+    char ascii[64];
+    if (body.size() < qsizetype(sizeof ascii) && !(plus && (body.startsWith(u'+') || body.startsWith(u'-')))) {
+        qsizetype n = 0;
+        for (const QChar c : body) {
+            if (c.unicode() >= 0x80)
+                break;
+            ascii[n++] = char(c.unicode());
+        }
+        if (n == body.size()) {
+            const auto [end, error] = std::from_chars(ascii, ascii + n, value);
+            if (error == std::errc() && end == ascii + n)
+                return std::isfinite(value);
+        }
+    }
     bool ok = false;
-    value = text.trimmed().toDouble(&ok);
+    value = text.toDouble(&ok);
     return ok && std::isfinite(value);
 }
 
@@ -55,15 +80,20 @@ int64_t daysFromCivil(int64_t y, int m, int d)
     return era * 146097 + doe - 719468;
 }
 
+// <trkpt lat="1" lon="1"/> and a line end.
+constexpr size_t kLeastPointBytes = 25;
+
+// The GPX structure over either reader: PlainXmlReader for the plain files
+// almost every log is, QXmlStreamReader for the rest and for every fault.
+template <class Reader>
 class Parser {
 public:
-    Parser(QIODevice* device, GpsTrack& track) : xml_(device), track_(track)
-    {
-        xml_.setEntityExpansionLimit(kGpxEntityExpansionLimit);
-    }
+    Parser(Reader& xml, GpsTrack& track) : xml_(xml), track_(track) { }
 
     // Empty when the file was read; else the reason.
     QString run();
+    // True when the plain reader read the whole file as a GPS log.
+    bool runPlain();
 
 private:
     bool ours() const { return xml_.namespaceUri() == ns_; }
@@ -73,7 +103,13 @@ private:
             reason_ = reason;
         xml_.raiseError(reason);
     }
-    QString text() { return xml_.readElementText(QXmlStreamReader::SkipChildElements).trimmed(); }
+    QString text()
+    {
+        if constexpr (std::is_same_v<Reader, QXmlStreamReader>)
+            return xml_.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
+        else
+            return xml_.readElementText().trimmed();
+    }
     void gpx();
     void metadata();
     void track();
@@ -99,14 +135,29 @@ private:
             track_.segmentStarts.pop_back();
     }
 
-    QXmlStreamReader xml_;
+    Reader& xml_;
     GpsTrack& track_;
     QString ns_;
     QString reason_;
     QString fileTitle_;
 };
 
-QString Parser::run()
+template <class Reader>
+bool Parser<Reader>::runPlain()
+{
+    if (!xml_.readRoot() || xml_.name() != u"gpx" || !isGpxNamespace(xml_.namespaceUri()))
+        return false;
+    ns_ = xml_.namespaceUri().toString();
+    gpx();
+    if (xml_.hasError() || !xml_.readEpilog() || track_.points.empty())
+        return false;
+    if (track_.name.isEmpty())
+        track_.name = fileTitle_;
+    return true;
+}
+
+template <class Reader>
+QString Parser<Reader>::run()
 {
     bool started = false;
     while (!xml_.atEnd() && !xml_.hasError()) {
@@ -145,10 +196,11 @@ QString Parser::run()
     return {};
 }
 
-void Parser::gpx()
+template <class Reader>
+void Parser<Reader>::gpx()
 {
     while (xml_.readNextStartElement()) {
-        const QStringView name = xml_.name();
+        const auto name = xml_.name();
         if (!ours())
             xml_.skipCurrentElement();
         else if (name == u"trk")
@@ -164,7 +216,8 @@ void Parser::gpx()
     }
 }
 
-void Parser::metadata()
+template <class Reader>
+void Parser<Reader>::metadata()
 {
     while (xml_.readNextStartElement()) {
         if (!nameInto(fileTitle_))
@@ -172,10 +225,11 @@ void Parser::metadata()
     }
 }
 
-void Parser::track()
+template <class Reader>
+void Parser<Reader>::track()
 {
     while (xml_.readNextStartElement()) {
-        const QStringView name = xml_.name();
+        const auto name = xml_.name();
         if (nameInto(track_.name))
             continue;
         if (ours() && name == u"trkseg")
@@ -185,11 +239,12 @@ void Parser::track()
     }
 }
 
-void Parser::route()
+template <class Reader>
+void Parser<Reader>::route()
 {
     beginSegment();
     while (xml_.readNextStartElement()) {
-        const QStringView name = xml_.name();
+        const auto name = xml_.name();
         if (nameInto(track_.name))
             continue;
         if (ours() && name == u"rtept")
@@ -200,7 +255,8 @@ void Parser::route()
     endSegment();
 }
 
-void Parser::segment(QStringView pointName)
+template <class Reader>
+void Parser<Reader>::segment(QStringView pointName)
 {
     beginSegment();
     while (xml_.readNextStartElement()) {
@@ -212,9 +268,10 @@ void Parser::segment(QStringView pointName)
     endSegment();
 }
 
-bool Parser::position(double& lat, double& lon)
+template <class Reader>
+bool Parser<Reader>::position(double& lat, double& lon)
 {
-    const QXmlStreamAttributes attributes = xml_.attributes();
+    const auto& attributes = xml_.attributes();
     if (!number(attributes.value(QLatin1StringView("lat")), lat)
         || !number(attributes.value(QLatin1StringView("lon")), lon) || lat < -90 || lat > 90 || lon < -180
         || lon > 180) {
@@ -224,13 +281,14 @@ bool Parser::position(double& lat, double& lon)
     return true;
 }
 
-void Parser::point()
+template <class Reader>
+void Parser<Reader>::point()
 {
     GpsPoint p;
     if (!position(p.lat, p.lon))
         return;
     while (xml_.readNextStartElement()) {
-        const QStringView name = xml_.name();
+        const auto name = xml_.name();
         if (ours() && name == u"ele") {
             double ele = 0;
             if (number(text(), ele))
@@ -246,7 +304,8 @@ void Parser::point()
         track_.points.push_back(p);
 }
 
-void Parser::waypoint()
+template <class Reader>
+void Parser<Reader>::waypoint()
 {
     GpsWaypoint w;
     if (!position(w.lat, w.lon))
@@ -309,14 +368,24 @@ bool ParseGpxTime(QStringView t, int64_t& ms)
 
 GpxReadResult ParseGpx(const QByteArray& bytes, const QString& path)
 {
-    QByteArray data = bytes;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
     GpxReadResult result;
     result.track.path = path;
-    const QString reason = Parser(&buffer, result.track).run();
-    if (!reason.isEmpty())
-        return failure(path, reason);
+    // Room for as many points as the file could hold: pages never written
+    // to take no memory, and the points are never moved.
+    result.track.points.reserve(size_t(bytes.size()) / kLeastPointBytes + 1);
+    PlainXmlReader plain(bytes);
+    if (!Parser(plain, result.track).runPlain()) {
+        result.track = GpsTrack();
+        result.track.path = path;
+        QByteArray data = bytes;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        QXmlStreamReader xml(&buffer);
+        xml.setEntityExpansionLimit(kGpxEntityExpansionLimit);
+        const QString reason = Parser(xml, result.track).run();
+        if (!reason.isEmpty())
+            return failure(path, reason);
+    }
     if (result.track.name.isEmpty())
         result.track.name = QFileInfo(path).fileName();
     result.ok = true;

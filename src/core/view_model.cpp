@@ -116,6 +116,15 @@ void ViewModel::setScaleBar(bool shown)
     setOptions(o);
 }
 
+void ViewModel::setGpsMark(bool shown, double x, double y)
+{
+    DrawingOptions o = options_;
+    o.GpsMark = shown;
+    o.GpsMarkX = shown ? x : 0;
+    o.GpsMarkY = shown ? y : 0;
+    setOptions(o);
+}
+
 bool ViewModel::NamesShownAt(Magnification m) const
 {
     const int z = ZoomIndex(m);

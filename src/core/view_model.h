@@ -17,6 +17,10 @@
 struct DrawingOptions {
     std::array<bool, 3> Sanmei{};  // the summits' names at 1, 4, 16, only beside drawn triangles
     bool ScaleBar = false;         // the scale bar, at every magnification
+    // The point of a GPS log that the pointer names on the log's profile,
+    // in world units (x east, y north); marked while GpsMark.
+    bool GpsMark = false;
+    double GpsMarkX = 0, GpsMarkY = 0;
     bool operator==(const DrawingOptions&) const = default;
 };
 
@@ -96,6 +100,7 @@ public:
     void setOptions(const DrawingOptions& o) { assign(options_, o, Options); }
     void setSanmei(int index, bool shown);
     void setScaleBar(bool shown);
+    void setGpsMark(bool shown, double x = 0, double y = 0);
     // Whether the summits' names are drawn at magnification m: ticked for
     // m, and the triangles drawn there.
     bool NamesShownAt(Magnification m) const;

@@ -114,6 +114,8 @@ frmGpsLogs::frmGpsLogs(State& s, Platform& platform, QWidget* mainWindow)
         if (currentLog() >= 0 && !s_.GpsLogs[currentLog()].missing())
             emit showOnMapRequested(currentLog());
     });
+    connect(picProfile, &GpsProfile::pointed, this,
+            [this](int point) { emit profilePointed(point < 0 ? -1 : currentLog(), point); });
     connect(cmdClimbed, &QPushButton::clicked, this, &frmGpsLogs::cmdClimbed_Click);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     Refresh();

@@ -44,6 +44,8 @@ signals:
     void logsChanged();
     void showOnMapRequested(int log);
     void climbLogChanged();
+    // The pointer over the profile names a point of the log (-1: none).
+    void profilePointed(int log, int point);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;  // F1: the window's help topic

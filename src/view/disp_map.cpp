@@ -21,6 +21,7 @@ constexpr std::array kLayers{
     &GpsLogsLayer,  // under the town names and the triangles
     &TownsLayer,
     &TrianglesLayer,  // climbed summits over the others
+    &GpsMarkLayer,    // a point of a log over the summits near it
     &NamesLayer,      // clear of the towns, the triangles and the scale bar
     &ScaleBarLayer,
 };

@@ -16,6 +16,7 @@ void SheetsLayer(const ViewModel& model, State& data, MapCanvas& canvas);     //
 void GpsLogsLayer(const ViewModel& model, State& data, MapCanvas& canvas);    // the shown GPS logs
 void TownsLayer(const ViewModel& model, State& data, MapCanvas& canvas);      // town flags and names
 void TrianglesLayer(const ViewModel& model, State& data, MapCanvas& canvas);  // the mountains, if shown
+void GpsMarkLayer(const ViewModel& model, State& data, MapCanvas& canvas);    // the log's point under the pointer
 void NamesLayer(const ViewModel& model, State& data, MapCanvas& canvas);      // the summits' names, if shown
 void ScaleBarLayer(const ViewModel& model, State& data, MapCanvas& canvas);   // the scale bar, if on
 

@@ -6,6 +6,7 @@
 #include "view/map_canvas.h"
 #include "view/overlays.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -110,6 +111,33 @@ void DrawGpsLogs(QImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1, 
             }
         }
     }
+}
+
+void DrawGpsMark(QImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Magnification m, double x, double y)
+{
+    const int W = image.width(), H = image.height();
+    if (W <= 0 || H <= 0 || x1 <= x0 || y0 <= y1)
+        return;
+    const double d = MarkerOffset(m);
+    // The centre of the pixel a log's point at (x, y) lands on.
+    const QPointF at(std::nearbyint((x - x0) / ((double(x1) - x0) / W) + d) + 0.5,
+                     std::nearbyint(H - (y - y1) / ((double(y0) - y1) / H) + d) + 0.5);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(at, 4.5, 4.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(at, 1.5, 1.5);
+}
+
+void GpsMarkLayer(const ViewModel& m, State&, MapCanvas& canvas)
+{
+    const DrawingOptions& o = m.options();
+    if (o.GpsMark)
+        DrawGpsMark(canvas.image(), m.DispX0(), m.DispY0(), m.DispX1(), m.DispY1(), m.Ex_Level(), o.GpsMarkX,
+                    o.GpsMarkY);
 }
 
 void GpsLogsLayer(const ViewModel& m, State& s, MapCanvas& canvas)

@@ -25,5 +25,9 @@ struct GpsLogDrawing {
 void DrawGpsLogs(QImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Magnification m,
                  std::span<const GpsLogDrawing> logs);
 
+// A ring around the world point (x east, y north), where the logs draw it:
+// the point of a log that the pointer names on its profile.
+void DrawGpsMark(QImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Magnification m, double x, double y);
+
 // The layer of the redraw, GpsLogsLayer (disp_map.h), draws every shown log
-// of the state in list order.
+// of the state in list order; GpsMarkLayer the view model's GpsMark.

@@ -83,6 +83,19 @@ void TestGpxReader::reads_data()
         << gpx11("<rte><name>予定</name><rtept lat=\"1\" lon=\"1\"/></rte><trk><name>実績</name><trkseg>"
                  "<trkpt lat=\"2\" lon=\"2\"/><trkpt lat=\"3\" lon=\"3\"/></trkseg></trk>")
         << QStringLiteral("予定") << QList<int>{1, 2} << 0;
+    QTest::newRow("byte order mark, Windows line ends, single quotes, comments")
+        << QByteArray("\xEF\xBB\xBF<?xml version='1.0' encoding='utf-8' standalone='yes'?>\r\n<!-- a -->\r\n"
+                      "<gpx xmlns='http://www.topografix.com/GPX/1/1'>\r\n<trk><name>上\r\n下</name><trkseg>\r\n"
+                      "<trkpt lat='+35.1' lon='138.1'/><!-- b --></trkseg></trk></gpx>\r\n<!-- c -->")
+        << QStringLiteral("上\n下") << QList<int>{1} << 0;
+    QTest::newRow("Latin-1 file") << QByteArray(
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><gpx><trk><name>Zugspitze \xD6</name><trkseg>"
+        "<trkpt lat=\"47.42\" lon=\"10.98\"/></trkseg></trk></gpx>")
+                                  << QStringLiteral("Zugspitze Ö") << QList<int>{1} << 0;
+    QTest::newRow("processing instruction")
+        << QByteArray("<?xml-stylesheet href=\"a.xsl\"?><gpx><trk><trkseg><trkpt lat=\"1\" lon=\"1\"/><?x y?>"
+                      "</trkseg></trk></gpx>")
+        << QStringLiteral("a.gpx") << QList<int>{1} << 0;
 }
 
 void TestGpxReader::reads()

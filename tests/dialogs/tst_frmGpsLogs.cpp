@@ -8,6 +8,9 @@
 #include "dialogs/gps_profile.h"
 #include "recording_platform.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -35,6 +38,9 @@ private slots:
     void listsTheLogsAndThePassedSummits();
     void showingAndRemoving();
     void marksTheTickedSummitsClimbed();
+    void pointerOnTheProfileNamesAPoint_data();
+    void pointerOnTheProfileNamesAPoint();
+    void summitNamesOnTheProfileDoNotOverlap();
 
 private:
     QTemporaryDir dir_;
@@ -145,6 +151,71 @@ void TestFrmGpsLogs::marksTheTickedSummitsClimbed()
     QCOMPARE(yari->Memo, QStringLiteral("GPSログ yari.gpx"));
     QCOMPARE(s_->Climbs.find(s_->MtData[1])->Memo, QStringLiteral("前回"));
     QVERIFY(!s_->Climbs.isClimbed(s_->MtData[2]));
+}
+
+void TestFrmGpsLogs::pointerOnTheProfileNamesAPoint_data()
+{
+    // Where the pointer is: a share of the way from the first point's place
+    // on the profile (0) to the second's (1), the third's at 2.
+    QTest::addColumn<double>("share");
+    QTest::addColumn<int>("point");
+    QTest::newRow("left of the drawing") << -0.5 << -1;
+    QTest::newRow("at the start") << 0.0 << 0;
+    QTest::newRow("just short of halfway to the second") << 0.45 << 0;
+    QTest::newRow("just past halfway to the second") << 0.55 << 1;
+    QTest::newRow("just short of halfway to the third") << 1.45 << 1;
+    QTest::newRow("at the end") << 2.0 << 2;
+}
+
+void TestFrmGpsLogs::pointerOnTheProfileNamesAPoint()
+{
+    QFETCH(double, share);
+    QFETCH(int, point);
+    frmGpsLogs form(*s_, platform_, nullptr);
+    GpsProfile* profile = form.picProfile;
+    profile->resize(452, 150);  // the drawing spans columns 44 to 444
+    const auto& drawn = profile->profile();
+    const double metres = drawn.back().x();
+    const auto column = [&](double along) { return 44 + along / metres * 400; };
+    const int whole = int(std::floor(share));
+    const double along = share < 0 ? share * drawn[1].x()
+        : whole >= 2               ? metres
+                                   : drawn[whole].x() + (share - whole) * (drawn[whole + 1].x() - drawn[whole].x());
+    const double x = share < 0 ? 20 : column(along);
+    QCOMPARE(profile->pointAt(x), point);
+
+    QSignalSpy pointed(&form, &frmGpsLogs::profilePointed);
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, 60), QPointF(x, 60), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(profile, &move);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(profile, &leave);
+    const QList<QList<QVariant>> expected =
+        point < 0 ? QList<QList<QVariant>>{} : QList<QList<QVariant>>{{0, point}, {-1, -1}};
+    QCOMPARE(QList<QList<QVariant>>(pointed), expected);
+}
+
+void TestFrmGpsLogs::summitNamesOnTheProfileDoNotOverlap()
+{
+    // Four names within 300 m of a 2.6 km log, a few pixels apart, and one at its end.
+    GpsProfile profile;
+    profile.resize(452, 150);
+    profile.setLog(s_->GpsLogs[0].track.get(),
+                   {{0, QStringLiteral("槍ヶ岳")},
+                    {100, QStringLiteral("大喰岳")},
+                    {200, QStringLiteral("中岳")},
+                    {300, QStringLiteral("南岳")},
+                    {s_->GpsLogs[0].stats.distanceMetres, QStringLiteral("終点")}});
+    const std::vector<QRectF> boxes = profile.labelBoxes();
+    QCOMPARE(boxes.size(), size_t(5));
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        QVERIFY(boxes[i].left() >= 0 && boxes[i].right() <= profile.width());
+        QVERIFY(boxes[i].bottom() <= profile.height());
+        for (size_t j = 0; j < i; ++j)
+            QVERIFY2(!boxes[i].intersects(boxes[j]), qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
+    }
+    // The first stands where a lone name does: right of its line, above the drawing.
+    QCOMPARE(boxes[0].left(), 44.0 + 2);
+    QVERIFY(boxes[0].bottom() <= 18 + QFontMetricsF(profile.font()).descent());
 }
 
 QTEST_MAIN(TestFrmGpsLogs)

@@ -134,6 +134,17 @@ void TestGpsLayer::drawsExactPixels()
     const int32_t shift = 10 * H * unitsY;
     DrawGpsLogs(image, v.x0, v.y0 + shift, v.x1, v.y1 + shift, Magnification(magnification), {&drawing, 1});
     QCOMPARE(pixelsOf(image, GpsLogColour(1)).size(), 0);
+
+    // The mark of the first point: a dark centre on its pixel, light around,
+    // a dark ring, and the line again beyond it.
+    DrawGpsLogs(image, v.x0, v.y0, v.x1, v.y1, Magnification(magnification), {&drawing, 1});
+    const GpsPoint& first = track.points[0];
+    DrawGpsMark(image, v.x0, v.y0, v.x1, v.y1, Magnification(magnification), LongitudeWorld(first.lon),
+                LatitudeWorld(first.lat));
+    QVERIFY(qGray(image.pixel(5, 5)) < 60);
+    QVERIFY(qGray(image.pixel(8, 5)) > 200);
+    QVERIFY(qGray(image.pixel(10, 5)) < 60);
+    QCOMPARE(image.pixel(5, 12), qRgb(0, 255, 255));
 }
 
 void TestGpsLayer::denseLogIsSimplified()
