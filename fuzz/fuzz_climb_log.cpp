@@ -2,17 +2,12 @@
 // accepts is written back to bytes it reads as the same log, and a broken
 // one names a line within the text.
 #include "core/climb_log_file.h"
+#include "fuzz_check.h"
 
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 bool SameEntries(const ClimbLog& a, const ClimbLog& b)
 {

@@ -3,19 +3,10 @@
 // globe, and segments that start in order at its first point; a refused
 // file says why.
 #include "core/gpx_reader.h"
+#include "fuzz_check.h"
 
 #include <cstdint>
 #include <cstdlib>
-
-namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

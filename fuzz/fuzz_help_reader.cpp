@@ -3,6 +3,7 @@
 // ever resolved to a path outside the help file's directory.
 #include "app/help_document.h"
 #include "app/help_resources.h"
+#include "fuzz_check.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -13,12 +14,6 @@
 #include <set>
 
 namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 const QString kHelpDirectory = QStringLiteral("/opt/kumoro/help");
 

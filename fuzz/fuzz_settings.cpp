@@ -3,6 +3,7 @@
 // plain decimal text (when it fits) or its default.
 #include "core/settings.h"
 #include "core/state.h"
+#include "fuzz_check.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,12 +16,6 @@
 #include <memory>
 
 namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 std::unique_ptr<State> Loaded()
 {
